@@ -1,0 +1,103 @@
+#include "platform/runtimepaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString fromEnv(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QString xdgDataHome()
+{
+    QString dir = fromEnv("XDG_DATA_HOME");
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.local/share");
+    return dir;
+}
+
+QString xdgConfigHome()
+{
+    QString dir = fromEnv("XDG_CONFIG_HOME");
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.config");
+    return dir;
+}
+
+QString xdgCacheHome()
+{
+    QString dir = fromEnv("XDG_CACHE_HOME");
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.cache");
+    return dir;
+}
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Without an application object (some unit tests) fall back on /proc.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(self.symLinkTarget()).absolutePath();
+}
+
+} // namespace
+
+namespace RuntimePaths {
+
+QString programFolder()
+{
+    const QString home = fromEnv("BRIVANE_HOME");
+    return QDir::cleanPath(home.isEmpty() ? executableFolder() : home);
+}
+
+QString writableProgramFolder()
+{
+    const QString folder = programFolder();
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isWritable())
+        return folder;
+    return QDir::cleanPath(xdgDataHome() + QStringLiteral("/brivane"));
+}
+
+QString storeFile()
+{
+    const QString store = fromEnv("BRIVANE_STORE");
+    if (!store.isEmpty())
+        return QDir::cleanPath(store);
+    return QDir::cleanPath(xdgConfigHome() + QStringLiteral("/brivane/settings.sqlite"));
+}
+
+QString appSettingsFolder()
+{
+    return QFileInfo(storeFile()).absolutePath();
+}
+
+QString favoritesFolder()
+{
+    const QString favorites = fromEnv("BRIVANE_FAVORITES");
+    if (!favorites.isEmpty())
+        return QDir::cleanPath(favorites);
+    return QDir::cleanPath(xdgDataHome() + QStringLiteral("/brivane/Favorites"));
+}
+
+QString webProfileFolder()
+{
+    // A test that sets BRIVANE_HOME gets its web profile inside it too.
+    if (!fromEnv("BRIVANE_HOME").isEmpty() || !fromEnv("BRIVANE_STORE").isEmpty())
+        return appSettingsFolder() + QStringLiteral("/profile");
+    return QDir::cleanPath(xdgDataHome() + QStringLiteral("/brivane/profile"));
+}
+
+QString webCacheFolder()
+{
+    if (!fromEnv("BRIVANE_HOME").isEmpty() || !fromEnv("BRIVANE_STORE").isEmpty())
+        return appSettingsFolder() + QStringLiteral("/cache");
+    return QDir::cleanPath(xdgCacheHome() + QStringLiteral("/brivane"));
+}
+
+} // namespace RuntimePaths
