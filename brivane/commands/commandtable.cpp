@@ -1,0 +1,89 @@
+#include "brivane/commands/commandtable.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+using K = CommandEntry::Kind;
+using T = CommandTarget;
+
+constexpr CommandEntry menu(const char *name, const char *parent, const char *text,
+                            bool hidden = false)
+{
+    return {K::Menu, name, parent, text, "", "", nullptr, hidden};
+}
+
+constexpr CommandEntry command(const char *name, const char *parent, const char *text,
+                               const char *shortcut, void (T::*handler)(),
+                               const char *toolbarKey = "")
+{
+    return {K::Command, name, parent, text, shortcut, toolbarKey, handler};
+}
+
+constexpr CommandEntry separator(const char *parent)
+{
+    return {K::Separator, "", parent, "-", "", "", nullptr};
+}
+
+// Entries stand in the order they appear in their menu.
+const auto kTable = std::to_array<CommandEntry>({
+    menu("menuFile", "", "&File"),
+    menu("menuNew", "menuFile", "&New"),
+    command("menuNewBlank", "menuNew", "&Blank", "Ctrl+N", &T::NewBlankTab, "KeyNew"),
+    command("menuNewCurrent", "menuNew", "&Current", "", &T::NewCurrentTab),
+    command("menuNewHome", "menuNew", "&Home", "", &T::NewHomeTab),
+    command("menuNewClipboard", "menuNew", "C&lipboard", "", &T::NewClipboardTab),
+    separator("menuFile"),
+    command("menuClose", "menuFile", "&Close", "Ctrl+W", &T::CloseCurrentTab),
+    command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &T::CloseAll),
+    separator("menuFile"),
+    command("menuExit", "menuFile", "&Exit", "", &T::Exit),
+
+    menu("menuView", "", "&View"),
+    menu("menuGoTo", "menuView", "&Go To"),
+    command("menuBack", "menuGoTo", "&Back", "Alt+Left", &T::GoBack, "KeyBack"),
+    command("menuForward", "menuGoTo", "&Forward", "Alt+Right", &T::GoForward, "KeyForward"),
+    command("menuHomePage", "menuGoTo", "&Home Page", "Alt+Home", &T::GoHomePage, "KeyHome"),
+    command("menuStop", "menuView", "&Stop", "Esc", &T::StopCurrent, "KeyStop"),
+    command("menuStopAll", "menuView", "St&op All", "", &T::StopAll),
+    command("menuRefresh", "menuView", "&Refresh", "F5", &T::RefreshCurrent, "KeyRefresh"),
+    command("menuRefreshAll", "menuView", "Refres&h All", "", &T::RefreshAll),
+    separator("menuView"),
+    command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &T::PreviousTab),
+    command("menuNextTab", "menuView", "&Next Tab", "F3", &T::NextTab),
+
+    // The tab strip's right-button menu: never shown in the menu bar.
+    menu("menuRMouse", "", "RightMouse", true),
+    command("menuRMouseRefresh", "menuRMouse", "&Refresh", "", &T::RefreshCurrent),
+    command("menuRMouseStop", "menuRMouse", "&Stop", "", &T::StopCurrent),
+    separator("menuRMouse"),
+    command("menuRMouseClose", "menuRMouse", "&Close", "", &T::CloseCurrentTab),
+});
+
+} // namespace
+
+std::span<const CommandEntry> commandTable()
+{
+    return kTable;
+}
+
+const CommandEntry *findByToolbarKey(const char *key)
+{
+    if (!key || !*key)
+        return nullptr;
+    for (const CommandEntry &entry : kTable)
+        if (std::strcmp(entry.toolbarKey, key) == 0)
+            return &entry;
+    return nullptr;
+}
+
+const CommandEntry *findByObjectName(const char *objectName)
+{
+    if (!objectName || !*objectName)
+        return nullptr;
+    for (const CommandEntry &entry : kTable)
+        if (std::strcmp(entry.objectName, objectName) == 0)
+            return &entry;
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// One declarative table for every menu, menu entry, separator, shortcut and
+// toolbar key of the main window. Menus are built by walking it in order, the
+// translation walk finds entries by their object names, and the toolbar
+// dispatches its keys through it.
+
+#include "brivane/commands/commandtarget.h"
+
+#include <span>
+
+struct CommandEntry
+{
+    enum class Kind { Menu, Command, Separator };
+
+    Kind kind;
+    const char *objectName; // "menuFile", "menuNewBlank"; empty for separators
+    const char *parent;     // object name of the menu it stands in; empty for the menu bar
+    const char *text;       // English caption with its access key
+    const char *shortcut;   // portable key sequence text, or empty
+    const char *toolbarKey; // "KeyNew" ..., or empty
+    void (CommandTarget::*handler)();
+    bool hidden = false; // a menu kept out of the menu bar (pop-up only)
+};
+
+std::span<const CommandEntry> commandTable();
+
+// The entry whose toolbar key is `key` (exact, case-sensitive), or null.
+const CommandEntry *findByToolbarKey(const char *key);
+const CommandEntry *findByObjectName(const char *objectName);

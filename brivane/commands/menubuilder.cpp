@@ -1,0 +1,56 @@
+#include "brivane/commands/menubuilder.h"
+
+#include "brivane/commands/commandtable.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &target)
+{
+    MenuBuilder result;
+    for (const CommandEntry &entry : commandTable()) {
+        const QString name = QString::fromLatin1(entry.objectName);
+        const QString parentName = QString::fromLatin1(entry.parent);
+        QMenu *parent = result.m_menus.value(parentName);
+        const QString text = QString::fromUtf8(entry.text);
+
+        switch (entry.kind) {
+        case CommandEntry::Kind::Menu: {
+            QMenu *created = nullptr;
+            if (parent)
+                created = parent->addMenu(text);
+            else if (entry.hidden)
+                created = new QMenu(text, owner);
+            else
+                created = bar->addMenu(text);
+            created->setObjectName(name);
+            result.m_menus.insert(name, created);
+            break;
+        }
+        case CommandEntry::Kind::Separator:
+            if (parent)
+                parent->addSeparator();
+            break;
+        case CommandEntry::Kind::Command: {
+            if (!parent)
+                break;
+            QAction *action = parent->addAction(text);
+            action->setObjectName(name);
+            if (*entry.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            // Shortcuts must work while the pop-up menus are closed too.
+            action->setShortcutContext(Qt::WindowShortcut);
+            if (owner && entry.shortcut[0])
+                owner->addAction(action);
+            const auto handler = entry.handler;
+            QObject::connect(action, &QAction::triggered, action,
+                             [&target, handler] { (target.*handler)(); });
+            result.m_actions.insert(name, action);
+            break;
+        }
+        }
+    }
+    return result;
+}

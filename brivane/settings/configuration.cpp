@@ -1,0 +1,151 @@
+#include "brivane/settings/configuration.h"
+
+#include "brivane/settings/settingsnames.h"
+#include "common/appsettings/appsettings.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// On/off and small-number settings with their defaults, in the order the
+// defaults pass visits them.
+const std::array<std::pair<const char *, qint32>, 15> kNumberDefaults{{
+    {"AutomaticallyTab", 0},
+    {"BrowserStyle", 1},
+    {"Tabposition", 0},
+    {"TabStyle", 1},
+    {"CloseUndo", 0},
+    {"AlwaysOpenNewTab", 1},
+    {"OpenHomePageList", 1},
+    {"OpenLumoGroupsCloseAll", 0},
+    {"AutoNewLine", 1},
+    {"TextChar", 10},
+    {"DoubleClick", 0},
+    {"Transparent", 1},
+    {"Bordersolid", 0},
+    {"Autoadjustwidth", 1},
+    {"DragTool", 1},
+}};
+
+// Buttons of the standard toolbar that a first start hides.
+constexpr std::array<int, 13> kHiddenToolbarButtons{13, 14, 15, 17, 22, 23, 24, 25, 27, 28, 29, 30, 32};
+
+const QString kSubkeys[] = {QStringLiteral("Home"),        QStringLiteral("EXE"),
+                            QStringLiteral("Porxy"),       QStringLiteral("MinURL"),
+                            QStringLiteral("ShitListURL"), QStringLiteral("Startup"),
+                            QStringLiteral("Toolbar"),     QStringLiteral("BeforCloseUrl"),
+                            QStringLiteral("QuickTF")};
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+Configuration::Configuration(SettingsStore &store, AppSettings &appSettings, Folders folders)
+    : m_store(store), m_appSettings(appSettings), m_folders(std::move(folders))
+{
+}
+
+QString Configuration::defaultHomePage() const
+{
+    return QUrl::fromLocalFile(withSlash(m_folders.program) + QStringLiteral("Help/welcome.html"))
+        .toString();
+}
+
+QString Configuration::defaultSearchPrefix()
+{
+    return QStringLiteral("https://search.yahoo.com/bin/search?p=");
+}
+
+QString Configuration::defaultQuickSavePath() const
+{
+    return withSlash(m_folders.writableProgram) + QStringLiteral("QuickSave/");
+}
+
+NumberRead Configuration::number(const QString &name) const
+{
+    return m_store.ReadNumber(Settings::Root, name);
+}
+
+QString Configuration::text(const QString &name) const
+{
+    return m_store.ReadText(Settings::Root, name);
+}
+
+bool Configuration::missing(const QString &key, const QString &name) const
+{
+    return m_store.ReadText(key, name) == kFailureMarker;
+}
+
+void Configuration::ensureNumber(const QString &key, const QString &name, qint32 value)
+{
+    if (m_store.ReadNumber(key, name).failed())
+        m_store.WriteNumber(key, name, value);
+}
+
+void Configuration::ensureText(const QString &key, const QString &name, const QString &value)
+{
+    if (missing(key, name))
+        m_store.WriteText(key, name, value);
+}
+
+void Configuration::EnsureDefaults()
+{
+    const QString &root = Settings::Root;
+
+    m_store.CreateKey(root);
+    for (const QString &name : kSubkeys)
+        m_store.CreateKey(Settings::subkey(name));
+
+    for (const auto &[name, value] : kNumberDefaults)
+        ensureNumber(root, QString::fromLatin1(name), value);
+
+    ensureText(root, QStringLiteral("Http1"), QStringLiteral("http://www."));
+    ensureText(root, QStringLiteral("Http2"), QStringLiteral("http://www."));
+    ensureText(root, QStringLiteral("Http3"), defaultSearchPrefix());
+    if (missing(root, QStringLiteral("QuickSavePath"))) {
+        QDir().mkpath(defaultQuickSavePath());
+        m_store.WriteText(root, QStringLiteral("QuickSavePath"), defaultQuickSavePath());
+    }
+
+    // Group files belong to the program; written at every start.
+    m_store.CreateKey(Settings::GroupClassKey);
+    m_store.WriteText(Settings::GroupClassKey, QString(), QStringLiteral("Brivane"));
+
+    ensureText(root, QStringLiteral("Com1"), QStringLiteral(".com"));
+    ensureText(root, QStringLiteral("Com2"), QStringLiteral(".net"));
+    ensureText(root, QStringLiteral("Com3"), QString());
+    ensureText(root, QStringLiteral("Tile"), QString());
+    ensureText(Settings::HomeKey, QStringLiteral("Home0"), defaultHomePage());
+
+    ensureText(root, QStringLiteral("PlugInBar"), QStringLiteral("-2760"));
+    ensureNumber(Settings::BlacklistKey, QStringLiteral("Enabled"), 1);
+
+    if (m_store.ReadNumber(Settings::ToolbarKey, QStringLiteral("Type")).failed()) {
+        m_store.WriteNumber(Settings::ToolbarKey, QStringLiteral("Type"), 0);
+        m_store.WriteNumber(root, QStringLiteral("Color"), 0);
+        for (int position : kHiddenToolbarButtons)
+            m_store.WriteText(Settings::ToolbarKey, QLatin1Char(' ') + QString::number(position),
+                              QStringLiteral("False"));
+    }
+
+    const QString addressSearch = QStringLiteral("AddressSearch");
+    if (m_appSettings.GetAppSetting(Settings::PlugInApplication, addressSearch, addressSearch)
+            .isEmpty())
+        m_appSettings.SaveAppSetting(Settings::PlugInApplication, addressSearch, addressSearch,
+                                     QStringLiteral("2"));
+
+    if (missing(root, QStringLiteral("ToolbarSkin"))) {
+        const QString skin = withSlash(m_folders.program) + QStringLiteral("Skin/");
+        m_store.WriteText(root, QStringLiteral("ToolbarSkin"), skin + QStringLiteral("ttb.gif"));
+        m_store.WriteText(root, QStringLiteral("ClosebarSkin"), skin + QStringLiteral("tcb.gif"));
+    }
+
+    ensureNumber(root, QStringLiteral("WindowState"), 0);
+}

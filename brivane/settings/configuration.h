@@ -1,0 +1,48 @@
+#pragma once
+// The settings of the main program and their defaults. EnsureDefaults runs
+// once at start, before anything reads a setting: every value of its list
+// that cannot be read as its type (missing, or a number stored with more than
+// four bytes) gets its default written, so a damaged value heals at the next
+// start. Everything else reads and writes through the store when it needs to.
+
+#include "brivane/settings/settingsstore.h"
+
+#include <QString>
+
+class AppSettings;
+
+class Configuration
+{
+public:
+    struct Folders
+    {
+        QString program;          // read-only program files (Skin/, Help/ ...)
+        QString writableProgram;  // where QuickSave/ is created
+    };
+
+    Configuration(SettingsStore &store, AppSettings &appSettings, Folders folders);
+
+    void EnsureDefaults();
+
+    // The defaults the program chooses itself.
+    QString defaultHomePage() const;
+    static QString defaultSearchPrefix();
+    QString defaultQuickSavePath() const;
+
+    // Reads of the settings root that follow the reading rule: a number that
+    // cannot be read matches no value.
+    NumberRead number(const QString &name) const;
+    bool isOn(const QString &name) const { return number(name).is(1); }
+    QString text(const QString &name) const;
+
+    SettingsStore &store() const { return m_store; }
+
+private:
+    void ensureNumber(const QString &key, const QString &name, qint32 value);
+    void ensureText(const QString &key, const QString &name, const QString &value);
+    bool missing(const QString &key, const QString &name) const;
+
+    SettingsStore &m_store;
+    AppSettings &m_appSettings;
+    Folders m_folders;
+};

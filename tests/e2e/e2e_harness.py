@@ -1,0 +1,123 @@
+"""Runs the real brivane binary under Xvfb with its own temporary program
+folder, settings store and favorites, and reads the store with brivane-reg.
+
+Every process a test starts is ended when the test ends."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+BIN_DIR = os.environ.get("BRIVANE_BIN_DIR", "")
+ROOT_KEY = "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane"
+
+
+def wait_for(predicate, timeout=30.0, interval=0.1):
+    """Polls predicate until it returns a true value or the time runs out."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+class Xvfb:
+    """A private X server on a free display number."""
+
+    def __init__(self):
+        self.display = None
+        self.proc = None
+
+    def start(self):
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        self.display = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+
+
+class BrivaneTestCase(unittest.TestCase):
+    """Gives each test an X server and temporary folders for the program."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="brivane-e2e-")
+        self.home = os.path.join(self.tmp, "home")
+        shutil.copytree(BIN_DIR, self.home, ignore=shutil.ignore_patterns("brivane", "brivane-reg"))
+        self.store = os.path.join(self.tmp, "config", "settings.sqlite")
+        self.favorites = os.path.join(self.tmp, "Favorites")
+        self.xvfb = Xvfb()
+        self.xvfb.start()
+        self.procs = []
+        self.env = dict(os.environ)
+        self.env.update({
+            "DISPLAY": self.xvfb.display,
+            "BRIVANE_HOME": self.home,
+            "BRIVANE_STORE": self.store,
+            "BRIVANE_FAVORITES": self.favorites,
+            "QTWEBENGINE_DISABLE_SANDBOX": "1",
+            "HOME": self.tmp,
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "xdg-config"),
+            "XDG_DATA_HOME": os.path.join(self.tmp, "xdg-data"),
+            "XDG_CACHE_HOME": os.path.join(self.tmp, "xdg-cache"),
+        })
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+    def tearDown(self):
+        for proc in self.procs:
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGKILL)
+                proc.wait(10)
+        self.xvfb.stop()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def start_brivane(self, *args):
+        log = open(os.path.join(self.tmp, "brivane-%d.log" % len(self.procs)), "wb")
+        proc = subprocess.Popen([os.path.join(BIN_DIR, "brivane"), *args], env=self.env,
+                                stdout=log, stderr=subprocess.STDOUT)
+        self.procs.append(proc)
+        return proc
+
+    def reg(self, *args):
+        return subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), *args], env=self.env,
+                              capture_output=True, text=True, timeout=30)
+
+    def get(self, name, key=ROOT_KEY):
+        result = self.reg("get", key, name)
+        return result.stdout.rstrip("\n") if result.returncode == 0 else None
+
+    def window_titles(self):
+        """Titles of the X server's top-level windows that have a name."""
+        out = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env,
+                             capture_output=True, text=True).stdout
+        titles = []
+        for line in out.splitlines():
+            start = line.find('"')
+            end = line.find('"', start + 1)
+            if start >= 0 and end > start:
+                titles.append(line[start + 1:end])
+        return titles
+
+    def wait_for_window(self, prefix, timeout=40.0):
+        return wait_for(lambda: [t for t in self.window_titles() if t.startswith(prefix)], timeout)
