@@ -7,17 +7,21 @@
 // Reads that fail give the failure marker "Error" (kFailureMarker); a stored
 // text "Error" therefore reads as a failure too, and callers rely on that.
 // Texts are kept as UTF-8; a text is read back only when it is at most 254
-// bytes long. A malformed path ("HKEY_" prefix missing, trailing backslash) is
-// reported once through the reporter and the operation does nothing; its read
-// gives the empty result (empty text, number 0), not the failure marker.
+// bytes long. Reads do not look at the stored type: a number read of a short
+// text gives its bytes as a little-endian number, a text read of a number its
+// bytes up to the first zero byte. A malformed path ("HKEY_" prefix missing,
+// trailing backslash) is reported once through the reporter and the operation
+// does nothing; its read gives the empty result (empty text, number 0), not
+// the failure marker. A path under an unknown root does nothing silently and
+// reads give the empty result as well. Writes into a missing key store
+// nothing; deleting a key deletes its subkeys with it.
+
+#include "platform/storebackend.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <variant>
-
-class StoreBackend;
 
 inline const QString kFailureMarker = QStringLiteral("Error");
 
@@ -37,6 +41,26 @@ class SettingsStore
 public:
     using Reporter = std::function<void(const QString &message)>;
 
+    enum class RootKey {
+        ClassesRoot,
+        CurrentUser,
+        LocalMachine,
+        Users,
+        PerformanceData,
+        CurrentConfig,
+        DynData
+    };
+
+    // What SplitKeyPath makes of a key path.
+    struct SplitPath
+    {
+        enum class Status { Valid, Invalid, UnknownRoot };
+        Status status = Status::Invalid;
+        // The root name and the key names below it (only when Valid).
+        StoreBackend::KeyPath path;
+    };
+
+    // reporter shows the invalid-path message; it may be empty.
     SettingsStore(StoreBackend &backend, Reporter reporter);
 
     void CreateKey(const QString &keyPath);
@@ -47,17 +71,24 @@ public:
     NumberRead ReadNumber(const QString &keyPath, const QString &name);
     void WriteNumber(const QString &keyPath, const QString &name, qint32 number);
     // One byte per character (its code, 0 to 255); ReadBytes gives them back
-    // the same way.
+    // the same way. A text holding a character above 255 stores nothing.
     void WriteBytes(const QString &keyPath, const QString &name, const QString &bytes);
     QString ReadBytes(const QString &keyPath, const QString &name);
     QString SubkeyAt(const QString &keyPath, int index);
     QString ValueNameAt(const QString &keyPath, int index);
 
+    // Splits without reporting anything.
+    static SplitPath SplitKeyPath(const QString &keyPath);
+    // Root names are matched exactly (letter case counts).
+    static std::optional<RootKey> RootKeyFromName(const QString &rootName);
     // The text shown for a malformed key path.
     static QString invalidPathMessage(const QString &keyPath);
-    static bool isKnownRoot(const QString &rootName);
 
 private:
+    // The backend path of a key path; reports a malformed one. Nothing for a
+    // malformed path or an unknown root: the caller then does nothing.
+    std::optional<StoreBackend::KeyPath> resolve(const QString &keyPath);
+
     StoreBackend &m_backend;
     Reporter m_reporter;
 };

@@ -1,0 +1,185 @@
+#include "brivane/settings/settingsstore.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// The old platform read texts and listed names through fixed buffers; these
+// limits (in UTF-8 bytes) keep its results.
+constexpr qsizetype kTextReadLimit = 254;
+constexpr qsizetype kListedDataLimit = 255;
+constexpr qsizetype kListedNameLimit = 254;
+constexpr qsizetype kNumberSize = 4;
+
+const QString kPrefix = QStringLiteral("HKEY_");
+const QChar kSeparator = QLatin1Char('\\');
+
+const std::array<std::pair<QString, SettingsStore::RootKey>, 7> kRoots{{
+    {QStringLiteral("HKEY_CLASSES_ROOT"), SettingsStore::RootKey::ClassesRoot},
+    {QStringLiteral("HKEY_CURRENT_USER"), SettingsStore::RootKey::CurrentUser},
+    {QStringLiteral("HKEY_LOCAL_MACHINE"), SettingsStore::RootKey::LocalMachine},
+    {QStringLiteral("HKEY_USERS"), SettingsStore::RootKey::Users},
+    {QStringLiteral("HKEY_PERFORMANCE_DATA"), SettingsStore::RootKey::PerformanceData},
+    {QStringLiteral("HKEY_CURRENT_CONFIG"), SettingsStore::RootKey::CurrentConfig},
+    {QStringLiteral("HKEY_DYN_DATA"), SettingsStore::RootKey::DynData},
+}};
+
+bool fitsListing(const QString &name)
+{
+    return name.toUtf8().size() <= kListedNameLimit;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(StoreBackend &backend, Reporter reporter)
+    : m_backend(backend), m_reporter(std::move(reporter))
+{}
+
+SettingsStore::SplitPath SettingsStore::SplitKeyPath(const QString &keyPath)
+{
+    SplitPath split;
+    if (keyPath.endsWith(kSeparator) || !keyPath.startsWith(kPrefix))
+        return split;
+    const qsizetype separator = keyPath.indexOf(kSeparator);
+    const QString root = separator < 0 ? keyPath : keyPath.left(separator);
+    if (!RootKeyFromName(root)) {
+        split.status = SplitPath::Status::UnknownRoot;
+        return split;
+    }
+    split.status = SplitPath::Status::Valid;
+    split.path.root = root;
+    if (separator >= 0)
+        split.path.keys = keyPath.mid(separator + 1).split(kSeparator);
+    return split;
+}
+
+std::optional<SettingsStore::RootKey> SettingsStore::RootKeyFromName(const QString &rootName)
+{
+    for (const auto &[name, key] : kRoots) {
+        if (name == rootName)
+            return key;
+    }
+    return std::nullopt;
+}
+
+QString SettingsStore::invalidPathMessage(const QString &keyPath)
+{
+    return QStringLiteral("错误：无效的格式\n\n") + keyPath +
+           QStringLiteral(
+               "\n注意:这可能是程序错误,请记下此信息并记下你之前做过什么操作,来信寄给我。");
+}
+
+std::optional<StoreBackend::KeyPath> SettingsStore::resolve(const QString &keyPath)
+{
+    SplitPath split = SplitKeyPath(keyPath);
+    if (split.status == SplitPath::Status::Invalid && m_reporter)
+        m_reporter(invalidPathMessage(keyPath));
+    if (split.status != SplitPath::Status::Valid)
+        return std::nullopt;
+    return std::move(split.path);
+}
+
+void SettingsStore::CreateKey(const QString &keyPath)
+{
+    if (const auto path = resolve(keyPath))
+        m_backend.createKey(*path);
+}
+
+void SettingsStore::DeleteKey(const QString &keyPath)
+{
+    if (const auto path = resolve(keyPath))
+        m_backend.deleteKey(*path);
+}
+
+void SettingsStore::DeleteValue(const QString &keyPath, const QString &name)
+{
+    if (const auto path = resolve(keyPath))
+        m_backend.deleteValue(*path, name);
+}
+
+QString SettingsStore::ReadText(const QString &keyPath, const QString &name)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return QString();
+    const auto value = m_backend.readValue(*path, name);
+    if (!value || value->data.size() > kTextReadLimit)
+        return kFailureMarker;
+    const qsizetype end = value->data.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? value->data : value->data.left(end));
+}
+
+void SettingsStore::WriteText(const QString &keyPath, const QString &name, const QString &text)
+{
+    if (const auto path = resolve(keyPath))
+        m_backend.writeValue(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
+}
+
+NumberRead SettingsStore::ReadNumber(const QString &keyPath, const QString &name)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return NumberRead{0};
+    const auto value = m_backend.readValue(*path, name);
+    if (!value || value->data.size() > kNumberSize)
+        return NumberRead{};
+    // Shorter data fills the low bytes of a zeroed buffer, as the old read did.
+    quint32 number = 0;
+    for (qsizetype i = 0; i < value->data.size(); ++i)
+        number |= quint32{static_cast<quint8>(value->data.at(i))} << (8 * i);
+    return NumberRead{static_cast<qint32>(number)};
+}
+
+void SettingsStore::WriteNumber(const QString &keyPath, const QString &name, qint32 number)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return;
+    QByteArray data(kNumberSize, Qt::Uninitialized);
+    qToLittleEndian(number, data.data());
+    m_backend.writeValue(*path, name, {StoreBackend::ValueType::Number, data});
+}
+
+void SettingsStore::WriteBytes(const QString &keyPath, const QString &name, const QString &bytes)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return;
+    // A character that is no byte would be stored as something else.
+    if (std::any_of(bytes.cbegin(), bytes.cend(), [](QChar c) { return c.unicode() > 0xff; }))
+        return;
+    m_backend.writeValue(*path, name, {StoreBackend::ValueType::Bytes, bytes.toLatin1()});
+}
+
+QString SettingsStore::ReadBytes(const QString &keyPath, const QString &name)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return QString();
+    const auto value = m_backend.readValue(*path, name);
+    return value ? QString::fromLatin1(value->data) : kFailureMarker;
+}
+
+QString SettingsStore::SubkeyAt(const QString &keyPath, int index)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return QString();
+    const auto name = m_backend.subkeyAt(*path, index);
+    return name && fitsListing(*name) ? *name : kFailureMarker;
+}
+
+QString SettingsStore::ValueNameAt(const QString &keyPath, int index)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return QString();
+    const auto entry = m_backend.valueAt(*path, index);
+    if (!entry || entry->value.data.size() > kListedDataLimit || !fitsListing(entry->name))
+        return kFailureMarker;
+    return entry->name;
+}

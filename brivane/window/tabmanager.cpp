@@ -1,0 +1,368 @@
+#include "brivane/window/tabmanager.h"
+
+#include "brivane/settings/settingsnames.h"
+#include "brivane/settings/settingsstore.h"
+#include "brivane/window/captionrules.h"
+#include "brivane/window/tabstrip.h"
+#include "brivane/window/tabstripmodel.h"
+#include "brivane/window/viewstack.h"
+#include "platform/browserview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScopeGuard>
+
+TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStripModel &model,
+                       TabStrip &strip, ViewStack &stack, QObject *parent)
+    : QObject(parent), m_store(store), m_factory(factory), m_model(model), m_strip(strip),
+      m_stack(stack), m_views(1, nullptr),
+      m_gate([this] { return settingIs("DoubleClick", 1); })
+{
+    connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
+}
+
+TabManager::~TabManager() = default;
+
+bool TabManager::settingIs(const char *name, int value) const
+{
+    return m_store.ReadNumber(Settings::Root, QString::fromLatin1(name)).is(value);
+}
+
+BrowserView *TabManager::view(int slot) const
+{
+    if (slot <= 0 || slot >= m_views.size())
+        return nullptr;
+    return m_views.at(slot);
+}
+
+int TabManager::TabOfSlot(int slot) const
+{
+    return m_model.TabOfSlot(slot);
+}
+
+void TabManager::OpenAddress(const QString &address)
+{
+    if (address.isEmpty())
+        return;
+    QString target = address;
+    if (target.startsWith(QLatin1Char('"')))
+        target = target.mid(1, target.size() - 2);
+
+    BrowserView *current = currentView();
+    if (!m_openInNewTab) {
+        if (current)
+            current->Navigate(target);
+        return;
+    }
+    if (current) {
+        const QString location = current->LocationURL();
+        if ((location.isEmpty() || location == QLatin1String("about:blank")) && !current->Busy()) {
+            current->Navigate(target);
+            return;
+        }
+    }
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(target);
+    focusCurrentView();
+}
+
+int TabManager::appendViewSlot()
+{
+    const int slot = m_slots.append();
+    BrowserView *created = m_factory.createView(slot, &m_stack);
+    m_views.append(created);
+    if (!created)
+        return slot;
+    created->setParent(this);
+    m_stack.addView(created->widget());
+    connect(created, &BrowserView::TitleChange, this, &TabManager::handleTitleChange);
+    created->Navigate(QString());
+    if (settingIs("BrowserStyle", 1))
+        created->setTheaterMode(true);
+    Q_EMIT viewCreated(created);
+    return slot;
+}
+
+void TabManager::NewTab()
+{
+    m_strip.setClicksEnabled(false);
+    const auto clicksBack = qScopeGuard([this] { m_strip.setClicksEnabled(true); });
+
+    const int index = m_model.appendTab(kBlankCaption, 0, TabStripModel::kIconAtRest);
+    FitTabWidths();
+    const int slot = appendViewSlot();
+    m_slots.setNewestSlot(slot);
+    m_model.setTag(index, slot);
+
+    if (settingIs("AutomaticallyTab", 1)) {
+        selectTab(index);
+        makeNewestCurrent();
+    }
+    Q_EMIT layoutRequested();
+}
+
+void TabManager::makeNewestCurrent()
+{
+    m_slots.setCurrentSlot(m_slots.newestSlot());
+    if (BrowserView *newest = newestView())
+        m_stack.bringToFront(newest->widget());
+}
+
+void TabManager::AddTabForView(int slot)
+{
+    if (!view(slot))
+        return;
+    const int index = m_model.appendTab(QString(), slot, TabStripModel::kIconAtRest);
+    m_slots.setVisible(slot, true);
+    // Its title may have arrived while it had no tab: give the tab a caption now.
+    handleTitleChange(slot, view(slot)->documentTitle());
+    if (settingIs("AutomaticallyTab", 1)) {
+        selectTab(index);
+        m_slots.setCurrentSlot(slot);
+        m_stack.bringToFront(view(slot)->widget());
+    }
+}
+
+void TabManager::FitTabWidths()
+{
+    m_strip.fitTabWidths(settingIs("Autoadjustwidth", 1));
+}
+
+void TabManager::selectTab(int index)
+{
+    if (m_model.contains(index))
+        m_strip.selectTab(index);
+}
+
+void TabManager::handleTabClicked(int index)
+{
+    if (!m_model.contains(index))
+        return;
+    if (m_gate.click(m_model.tag(index))) {
+        CloseTab();
+        return;
+    }
+    ActivateTab();
+}
+
+void TabManager::ActivateTab()
+{
+    const int index = m_model.selectedIndex();
+    if (!m_model.contains(index))
+        return;
+    m_slots.setCurrentSlot(m_model.tag(index));
+    activateSlot(m_slots.currentSlot(), true);
+}
+
+void TabManager::activateSlot(int slot, bool withTabSteps)
+{
+    BrowserView *current = view(slot);
+    if (!current)
+        return;
+    const int index = TabOfSlot(slot);
+
+    m_stack.raise();
+    m_slots.setVisible(slot, true);
+    m_stack.bringToFront(current->widget());
+
+    const QString location = current->LocationURL();
+    Q_EMIT addressShown(location);
+    if (withTabSteps)
+        m_model.setIcon(index, TabStripModel::kIconAtRest);
+
+    showWindowCaption();
+    if (withTabSteps && current->hasDocument())
+        m_model.setTooltip(index, CaptionRules::tabTooltip(location, current->documentTitle()));
+
+    current->SetFocus();
+    Q_EMIT layoutRequested();
+    if (withTabSteps)
+        Q_EMIT currentViewActivated(slot);
+}
+
+void TabManager::showWindowCaption()
+{
+    if (m_fullScreen)
+        return;
+    BrowserView *current = currentView();
+    if (!current)
+        return;
+    Q_EMIT windowCaptionChanged(
+        CaptionRules::windowCaption(m_captionPrefix, current->documentTitle()));
+}
+
+void TabManager::CloseTab()
+{
+    const int index = m_model.selectedIndex();
+    if (!m_model.contains(index))
+        return;
+    BrowserView *closing = view(m_model.tag(index));
+
+    if (m_model.count() == 1) {
+        if (closing)
+            closing->Navigate(QString());
+        return;
+    }
+
+    if (settingIs("CloseUndo", 0)) {
+        Q_EMIT undoCloseEnabledChanged(false);
+        if (closing)
+            closing->Navigate(QStringLiteral("about:blank"));
+    } else {
+        Q_EMIT undoCloseEnabledChanged(true);
+    }
+
+    if (closing) {
+        closing->Stop();
+        m_slots.setVisible(closing->slot(), false);
+        m_stack.hideView(closing->widget());
+    }
+    m_gate.setSettled(false);
+    const int next = m_model.removeTab(index);
+    selectTab(next);
+    m_gate.setSettled(true);
+}
+
+void TabManager::CloseAllTabs()
+{
+    QWidget *window = m_stack.window();
+    if (window)
+        window->setEnabled(false);
+
+    m_model.clear();
+    for (int slot = 1; slot < m_views.size(); ++slot)
+        delete m_views.at(slot);
+    m_views.resize(1);
+    m_slots.destroyAll();
+    Q_EMIT undoCloseEnabledChanged(false);
+
+    NewTab();
+    makeNewestCurrent();
+    activateSlot(m_slots.currentSlot(), false);
+
+    if (window)
+        window->setEnabled(true);
+}
+
+void TabManager::previousTab()
+{
+    const int index = m_model.selectedIndex();
+    if (index > 0)
+        selectTab(index - 1);
+    focusCurrentView();
+}
+
+void TabManager::nextTab()
+{
+    const int index = m_model.selectedIndex();
+    if (m_model.contains(index + 1))
+        selectTab(index + 1);
+    focusCurrentView();
+}
+
+void TabManager::newTabWithCurrentAddress()
+{
+    const QString address = currentView() ? currentView()->LocationURL() : QString();
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(address);
+    focusCurrentView();
+}
+
+void TabManager::newTabWithHomePage()
+{
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->GoHome();
+}
+
+void TabManager::newTabWithAddress(const QString &address)
+{
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(address);
+}
+
+void TabManager::focusCurrentView()
+{
+    if (BrowserView *current = currentView())
+        current->SetFocus();
+}
+
+void TabManager::goBack()
+{
+    if (BrowserView *current = currentView())
+        current->GoBack();
+    focusCurrentView();
+}
+
+void TabManager::goForward()
+{
+    if (BrowserView *current = currentView())
+        current->GoForward();
+    focusCurrentView();
+}
+
+void TabManager::goHome()
+{
+    if (BrowserView *current = currentView())
+        current->GoHome();
+    focusCurrentView();
+}
+
+void TabManager::stop()
+{
+    if (BrowserView *current = currentView())
+        current->Stop();
+    focusCurrentView();
+}
+
+void TabManager::refresh()
+{
+    if (BrowserView *current = currentView())
+        current->Refresh2(0);
+    focusCurrentView();
+}
+
+void TabManager::StopAll()
+{
+    for (int slot = 1; slot < m_views.size(); ++slot)
+        if (BrowserView *each = view(slot))
+            each->Stop();
+}
+
+void TabManager::RefreshAll()
+{
+    for (int index = 0; index < m_model.count(); ++index)
+        if (BrowserView *each = view(m_model.tag(index)))
+            each->Refresh2(1);
+}
+
+void TabManager::handleTitleChange(int slot, const QString &text)
+{
+    showWindowCaption();
+    if (!m_slots.mark(slot).isEmpty())
+        return;
+    const int index = TabOfSlot(slot);
+    BrowserView *changed = view(slot);
+    if (index < 0 || !changed)
+        return;
+
+    CaptionRules::TitleChange change;
+    change.caption = m_model.caption(index);
+    change.title = changed->documentTitle();
+    change.eventText = text;
+    change.locationUrl = changed->LocationURL();
+    change.autoAdjustWidth = settingIs("Autoadjustwidth", 1);
+    change.captionLength = m_captionLength;
+    m_model.setCaption(index, CaptionRules::tabCaption(change));
+}
+
+void TabManager::discardView(int slot, const QString &mark)
+{
+    m_slots.setMark(slot, mark);
+    m_slots.setVisible(slot, false);
+    if (BrowserView *discarded = view(slot))
+        m_stack.hideView(discarded->widget());
+}

@@ -1,0 +1,534 @@
+#include "platform/storebackend.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Marks a database file as a Brivane store ("BRVS").
+constexpr int kApplicationId = 0x42525653;
+// Long enough to outwait another process's write, short enough that a stuck
+// lock does not freeze the program for good.
+constexpr int kBusyTimeoutMs = 5000;
+
+const char *const kSql[] = {
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SELECT id FROM store_key WHERE path = ?1",
+    "INSERT INTO store_key(parent, name, path) VALUES(?1, ?2, ?3) ON CONFLICT(path) DO NOTHING",
+    "SELECT v.type, v.data FROM store_value AS v JOIN store_key AS k ON v.key = k.id"
+    " WHERE k.path = ?1 AND v.fold = ?2",
+    // The WHERE of the SELECT keeps the upsert unambiguous; no key row, no insert.
+    "INSERT INTO store_value(key, name, fold, type, data)"
+    " SELECT id, ?2, ?3, ?4, ?5 FROM store_key WHERE path = ?1"
+    " ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "DELETE FROM store_value WHERE fold = ?2 AND key = (SELECT id FROM store_key WHERE path = ?1)",
+    "DELETE FROM store_value WHERE key IN"
+    " (SELECT id FROM store_key WHERE path = ?1 OR (path >= ?2 AND path < ?3))",
+    "DELETE FROM store_key WHERE path = ?1 OR (path >= ?2 AND path < ?3)",
+    "SELECT name FROM store_key WHERE parent = (SELECT id FROM store_key WHERE path = ?1)"
+    " ORDER BY id LIMIT 1 OFFSET ?2",
+    "SELECT name, type, data FROM store_value"
+    " WHERE key = (SELECT id FROM store_key WHERE path = ?1) ORDER BY id LIMIT 1 OFFSET ?2",
+};
+
+// Keys are found by their path: the root name as given, then each key name
+// case-folded, joined by backslashes. A key's subtree is then one range of the
+// path index: everything from "path\" up to (not including) "path]".
+const char *const kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS store_key(
+  id INTEGER PRIMARY KEY,
+  parent INTEGER,
+  name TEXT NOT NULL,
+  path TEXT NOT NULL UNIQUE
+);
+CREATE INDEX IF NOT EXISTS store_key_parent ON store_key(parent);
+CREATE TABLE IF NOT EXISTS store_value(
+  id INTEGER PRIMARY KEY,
+  key INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  fold TEXT NOT NULL,
+  type INTEGER NOT NULL,
+  data BLOB NOT NULL,
+  UNIQUE(key, fold)
+);
+CREATE INDEX IF NOT EXISTS store_value_key ON store_value(key);
+)sql";
+
+// Full Unicode case folding ("Straße" and "STRASSE" are one name), which
+// Qt's own folding does not do.
+QString foldName(const QString &name)
+{
+    const bool ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return name.toLower();
+    // A full folding grows a character into at most three.
+    QString folded(name.size() * 3, Qt::Uninitialized);
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length =
+        u_strFoldCase(reinterpret_cast<UChar *>(folded.data()), static_cast<int32_t>(folded.size()),
+                      reinterpret_cast<const UChar *>(name.constData()),
+                      static_cast<int32_t>(name.size()), U_FOLD_CASE_DEFAULT, &error);
+    if (U_FAILURE(error))
+        return name.toCaseFolded();
+    folded.resize(length);
+    return folded;
+}
+
+bool isUsableName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('\\'));
+}
+
+// The indexed path of the key `depth` levels below the root (0: the root).
+std::optional<QString> pathText(const StoreBackend::KeyPath &path, qsizetype depth)
+{
+    if (!isUsableName(path.root))
+        return std::nullopt;
+    QString text = path.root;
+    for (qsizetype i = 0; i < depth; ++i) {
+        if (!isUsableName(path.keys.at(i)))
+            return std::nullopt;
+        text += QLatin1Char('\\') + foldName(path.keys.at(i));
+    }
+    return text;
+}
+
+std::optional<QString> pathText(const StoreBackend::KeyPath &path)
+{
+    return pathText(path, path.keys.size());
+}
+
+StoreBackend::ValueType typeFromColumn(int type)
+{
+    switch (type) {
+    case static_cast<int>(StoreBackend::ValueType::Text):
+        return StoreBackend::ValueType::Text;
+    case static_cast<int>(StoreBackend::ValueType::Number):
+        return StoreBackend::ValueType::Number;
+    default:
+        return StoreBackend::ValueType::Bytes;
+    }
+}
+
+// One use of a prepared statement. Resetting it when done ends its read
+// transaction, so the next call sees what other processes wrote since.
+class Query
+{
+public:
+    explicit Query(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~Query()
+    {
+        if (m_statement)
+            sqlite3_reset(m_statement);
+    }
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    Query &bind(int index, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        if (m_statement)
+            sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_TRANSIENT);
+        return *this;
+    }
+    Query &bind(int index, const QByteArray &bytes)
+    {
+        if (!m_statement)
+            return *this;
+        if (bytes.isEmpty())
+            sqlite3_bind_zeroblob(m_statement, index, 0);
+        else
+            sqlite3_bind_blob(m_statement, index, bytes.constData(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+        return *this;
+    }
+    Query &bind(int index, std::int64_t number)
+    {
+        if (m_statement)
+            sqlite3_bind_int64(m_statement, index, number);
+        return *this;
+    }
+    Query &bind(int index, std::optional<std::int64_t> number)
+    {
+        if (number)
+            return bind(index, *number);
+        if (m_statement)
+            sqlite3_bind_null(m_statement, index);
+        return *this;
+    }
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step() { return m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE; }
+    bool run() { return step() == SQLITE_DONE; }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QString text(int column) const
+    {
+        const auto *chars =
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(chars, sqlite3_column_bytes(m_statement, column));
+    }
+    QByteArray blob(int column) const
+    {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
+    }
+
+private:
+    sqlite3_stmt *m_statement;
+};
+
+bool isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs a statement that gives one text (a pragma); the code of the last step.
+int singleText(sqlite3 *db, const char *sql, QString *result)
+{
+    sqlite3_stmt *raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(raw);
+        if (code == SQLITE_ROW && result)
+            *result =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(raw, 0)));
+        if (code == SQLITE_ROW || code == SQLITE_DONE)
+            code = SQLITE_OK;
+    }
+    sqlite3_finalize(raw);
+    return code;
+}
+
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString &fileName)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+} // namespace
+
+StoreBackend::StoreBackend(QString fileName) : m_fileName(std::move(fileName))
+{
+    open();
+}
+
+StoreBackend::~StoreBackend()
+{
+    close();
+}
+
+void StoreBackend::open()
+{
+    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
+        return;
+    const QFileInfo info(m_fileName);
+    // A folder (or anything else) in the file's place is never touched.
+    if (info.exists() && !info.isFile())
+        return;
+    OpenResult result = openConnection();
+    if (result == OpenResult::Damaged) {
+        const std::optional<FileIdentity> examined = identityOf(m_fileName);
+        close();
+        // Another process may have moved the damaged file aside and started a
+        // fresh store meanwhile; that one is not ours to move.
+        if (examined && identityOf(m_fileName) == examined && !moveDamagedFileAside())
+            return;
+        result = openConnection();
+    }
+    if (result != OpenResult::Ready)
+        close();
+}
+
+StoreBackend::OpenResult StoreBackend::openConnection()
+{
+    close();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
+        SQLITE_OK)
+        return OpenResult::Unavailable;
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+
+    QString check;
+    int code = singleText(m_db, "PRAGMA quick_check", &check);
+    if (isDamage(code) || (code == SQLITE_OK && check != QLatin1String("ok")))
+        return OpenResult::Damaged;
+    if (code != SQLITE_OK)
+        return OpenResult::Unavailable;
+    // Someone else's database is left exactly as it was found.
+    const OpenResult schema = initialiseSchema();
+    if (schema != OpenResult::Ready)
+        return schema;
+    // WAL: readers never block the writer and never see a half-written value;
+    // with synchronous=NORMAL a commit is in the log before the call returns,
+    // so it survives a killed process (only a power cut may lose the last ones).
+    code = singleText(m_db, "PRAGMA journal_mode=WAL", nullptr);
+    if (code == SQLITE_OK)
+        code = singleText(m_db, "PRAGMA synchronous=NORMAL", nullptr);
+    if (isDamage(code))
+        return OpenResult::Damaged;
+    return code == SQLITE_OK ? OpenResult::Ready : OpenResult::Unavailable;
+}
+
+StoreBackend::OpenResult StoreBackend::initialiseSchema()
+{
+    const auto inspect = [this](bool *ours, bool *empty) {
+        QString id, tables;
+        int code = singleText(m_db, "PRAGMA application_id", &id);
+        if (code == SQLITE_OK)
+            code = singleText(m_db, "SELECT count(*) FROM sqlite_schema", &tables);
+        *ours = id.toInt() == kApplicationId;
+        *empty = tables.toInt() == 0;
+        return code;
+    };
+    bool ours = false, empty = false;
+    int code = inspect(&ours, &empty);
+    if (code == SQLITE_OK && ours)
+        return OpenResult::Ready;
+    if (code == SQLITE_OK && empty) {
+        // Looked at again under the write lock: two processes may start a
+        // fresh store at the same moment.
+        code = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            code = inspect(&ours, &empty);
+        if (code == SQLITE_OK && !ours && empty) {
+            code = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr);
+            if (code == SQLITE_OK)
+                code = sqlite3_exec(
+                    m_db,
+                    QByteArray("PRAGMA application_id=" + QByteArray::number(kApplicationId))
+                        .constData(),
+                    nullptr, nullptr, nullptr);
+            ours = code == SQLITE_OK;
+        }
+        if (code == SQLITE_OK)
+            code = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK && ours)
+            return OpenResult::Ready;
+    }
+    if (isDamage(code))
+        return OpenResult::Damaged;
+    if (code != SQLITE_OK)
+        return OpenResult::Unavailable;
+    // A database, but someone else's: it is kept aside like a damaged store.
+    return OpenResult::Damaged;
+}
+
+bool StoreBackend::moveDamagedFileAside()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = m_fileName + QStringLiteral(".damaged-") + stamp;
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal"));
+         ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(m_fileName, target))
+        return false;
+    // The damaged file's journal belongs with it: applied to the fresh store
+    // it would bring the damage back.
+    for (const char *suffix : {"-wal", "-journal"}) {
+        const QString journal = m_fileName + QLatin1String(suffix);
+        if (QFileInfo::exists(journal) && !QFile::rename(journal, target + QLatin1String(suffix)))
+            QFile::remove(journal);
+    }
+    QFile::remove(m_fileName + QStringLiteral("-shm"));
+    m_rescuedFileName = target;
+    return true;
+}
+
+void StoreBackend::close()
+{
+    for (sqlite3_stmt *&statement : m_statements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+sqlite3_stmt *StoreBackend::statement(Statement which)
+{
+    static_assert(std::size(kSql) == StatementCount);
+    if (!m_db)
+        return nullptr;
+    sqlite3_stmt *&prepared = m_statements.at(which);
+    if (!prepared && sqlite3_prepare_v3(m_db, kSql[which], -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                                        nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        prepared = nullptr;
+    }
+    return prepared;
+}
+
+bool StoreBackend::execute(Statement which)
+{
+    return Query(statement(which)).run();
+}
+
+bool StoreBackend::runWrite(const std::function<bool()> &work)
+{
+    if (!m_db || !execute(Begin))
+        return false;
+    if (work() && execute(Commit))
+        return true;
+    if (!sqlite3_get_autocommit(m_db))
+        execute(Rollback);
+    return false;
+}
+
+std::optional<std::int64_t> StoreBackend::insertKey(std::optional<std::int64_t> parent,
+                                                    const QString &name, const QString &pathText)
+{
+    if (!Query(statement(InsertKey)).bind(1, parent).bind(2, name).bind(3, pathText).run())
+        return std::nullopt;
+    Query find(statement(FindKey));
+    find.bind(1, pathText);
+    if (find.step() != SQLITE_ROW)
+        return std::nullopt;
+    return find.integer(0);
+}
+
+bool StoreBackend::keyExists(const KeyPath &path)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text || !m_db)
+        return false;
+    if (path.keys.isEmpty())
+        return true;
+    Query find(statement(FindKey));
+    find.bind(1, *text);
+    return find.step() == SQLITE_ROW;
+}
+
+bool StoreBackend::createKey(const KeyPath &path)
+{
+    if (!pathText(path))
+        return false;
+    return runWrite([&] {
+        std::optional<std::int64_t> parent;
+        for (qsizetype depth = 0; depth <= path.keys.size(); ++depth) {
+            const QString &name = depth == 0 ? path.root : path.keys.at(depth - 1);
+            parent = insertKey(parent, name, *pathText(path, depth));
+            if (!parent)
+                return false;
+        }
+        return true;
+    });
+}
+
+bool StoreBackend::deleteKey(const KeyPath &path)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text || path.keys.isEmpty())
+        return false;
+    const QString subtreeFrom = *text + QLatin1Char('\\');
+    const QString subtreeTo = *text + QLatin1Char(']');
+    return runWrite([&] {
+        return Query(statement(DeleteTreeValues))
+                   .bind(1, *text)
+                   .bind(2, subtreeFrom)
+                   .bind(3, subtreeTo)
+                   .run() &&
+               Query(statement(DeleteTreeKeys))
+                   .bind(1, *text)
+                   .bind(2, subtreeFrom)
+                   .bind(3, subtreeTo)
+                   .run();
+    });
+}
+
+bool StoreBackend::deleteValue(const KeyPath &path, const QString &name)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text)
+        return false;
+    return runWrite(
+        [&] { return Query(statement(DeleteValue)).bind(1, *text).bind(2, foldName(name)).run(); });
+}
+
+std::optional<StoreBackend::Value> StoreBackend::readValue(const KeyPath &path, const QString &name)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text)
+        return std::nullopt;
+    Query read(statement(ReadValue));
+    read.bind(1, *text).bind(2, foldName(name));
+    if (read.step() != SQLITE_ROW)
+        return std::nullopt;
+    return Value{typeFromColumn(static_cast<int>(read.integer(0))), read.blob(1)};
+}
+
+bool StoreBackend::writeValue(const KeyPath &path, const QString &name, const Value &value)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text)
+        return false;
+    return runWrite([&] {
+        // A root key always exists, so its row is made on its first use.
+        if (path.keys.isEmpty() && !insertKey(std::nullopt, path.root, *text))
+            return false;
+        return Query(statement(WriteValue))
+                   .bind(1, *text)
+                   .bind(2, name)
+                   .bind(3, foldName(name))
+                   .bind(4, std::int64_t{static_cast<int>(value.type)})
+                   .bind(5, value.data)
+                   .run() &&
+               sqlite3_changes(m_db) > 0;
+    });
+}
+
+std::optional<QString> StoreBackend::subkeyAt(const KeyPath &path, int index)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text || index < 0)
+        return std::nullopt;
+    Query list(statement(SubkeyAt));
+    list.bind(1, *text).bind(2, std::int64_t{index});
+    if (list.step() != SQLITE_ROW)
+        return std::nullopt;
+    return list.text(0);
+}
+
+std::optional<StoreBackend::NamedValue> StoreBackend::valueAt(const KeyPath &path, int index)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text || index < 0)
+        return std::nullopt;
+    Query list(statement(ValueAt));
+    list.bind(1, *text).bind(2, std::int64_t{index});
+    if (list.step() != SQLITE_ROW)
+        return std::nullopt;
+    return NamedValue{list.text(0),
+                      Value{typeFromColumn(static_cast<int>(list.integer(1))), list.blob(2)}};
+}

@@ -1,0 +1,511 @@
+#include "platform/webengine/webengineview.h"
+
+#include "platform/webengine/charsetreloader.h"
+#include "platform/webengine/fullscreenwindow.h"
+#include "platform/webengine/pagecommandrunner.h"
+#include "platform/webengine/pagescripts.h"
+#include "platform/webengine/prompter.h"
+#include "platform/webengine/rendererdiedpanel.h"
+#include "platform/webengine/scriptreplies.h"
+#include "platform/webengine/webenginepage.h"
+
+#include <QAuthenticator>
+#include <QFrame>
+#include <QScopedValueRollback>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QWebEngineCertificateError>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace {
+
+// A script answer that has not come within this time is taken as empty.
+constexpr int kScriptTimeoutMs = 5000;
+// Progress reports carry percentages.
+constexpr int kProgressMaximum = 100;
+
+const QUrl kBlank(QStringLiteral("about:blank"));
+// What the engine loads for a pop-up of a javascript: address.
+const QUrl kBlockedBlank(QStringLiteral("about:blank#blocked"));
+
+QUrl addressToUrl(const QString &address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty() || trimmed == kBlank.toString())
+        return kBlank;
+    return QUrl::fromUserInput(trimmed);
+}
+
+QWebEnginePage::LifecycleState engineState(ViewLifecycle state)
+{
+    switch (state) {
+    case ViewLifecycle::Frozen:
+        return QWebEnginePage::LifecycleState::Frozen;
+    case ViewLifecycle::Discarded:
+        return QWebEnginePage::LifecycleState::Discarded;
+    case ViewLifecycle::Active:
+        break;
+    }
+    return QWebEnginePage::LifecycleState::Active;
+}
+
+} // namespace
+
+WebEngineView::WebEngineView(int slot, QWebEngineProfile *profile, WebEngineViewServices services,
+                             QWidget *parent)
+    : BrowserView(slot, parent), m_services(std::move(services)),
+      m_page(new WebEnginePage(profile, this)),
+      m_replies(new ScriptReplies(kScriptTimeoutMs, this)),
+      m_charsetReloader(new CharsetReloader(m_page)),
+      m_commands(std::make_unique<PageCommandRunner>(*this)), m_container(new QFrame(parent)),
+      m_layers(new QStackedLayout(m_container)), m_placeholder(new QWidget(m_container)),
+      m_diedPanel(new RendererDiedPanel(m_container))
+{
+    m_container->setObjectName(QStringLiteral("BrowserView%1").arg(slot));
+    m_container->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_placeholder->setAutoFillBackground(true);
+    m_placeholder->setPalette(QPalette(Qt::white));
+    m_layers->addWidget(m_placeholder);
+    m_layers->addWidget(m_diedPanel);
+    connect(m_diedPanel, &RendererDiedPanel::reloadRequested, this,
+            [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+    connectPage();
+    attachEngineView();
+}
+
+WebEngineView::~WebEngineView()
+{
+    leaveFullScreen();
+    delete m_container;
+}
+
+QWidget *WebEngineView::widget()
+{
+    return m_container;
+}
+
+QWebEnginePage *WebEngineView::page() const
+{
+    return m_page;
+}
+
+void WebEngineView::connectPage()
+{
+    m_page->setNavigationHandler(
+        [this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+            return handleNavigationRequest(url, type, isMainFrame);
+        });
+    m_page->setNewWindowHandler(
+        [this](QWebEnginePage::WebWindowType) { return handleNewWindow(); });
+    m_page->setStatusHandler([this](const QString &text) { emit StatusTextChange(slot(), text); });
+
+    connect(m_page, &QWebEnginePage::linkHovered, this,
+            [this](const QString &url) { emit StatusTextChange(slot(), url); });
+    connect(m_page, &QWebEnginePage::loadProgress, this,
+            [this](int progress) { emit ProgressChange(slot(), progress, kProgressMaximum); });
+    connect(m_page, &QWebEnginePage::titleChanged, this,
+            [this](const QString &title) { emit TitleChange(slot(), title); });
+    connect(m_page, &QWebEnginePage::urlChanged, this,
+            [this] { emit NavigateComplete2(slot(), LocationURL()); });
+    connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineView::handleLoadStarted);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineView::handleLoadFinished);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineView::handleLoadingChanged);
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        WindowClosingArgs args;
+        args.isChildWindow = m_isPopup;
+        emit WindowClosing(slot(), &args);
+    });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            &WebEngineView::handleRendererTerminated);
+    connect(m_page, &QWebEnginePage::fullScreenRequested, this, &WebEngineView::handleFullScreen);
+    connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
+            &WebEngineView::handleFeature);
+    connect(m_page, &QWebEnginePage::certificateError, this,
+            &WebEngineView::handleCertificateError);
+    connect(m_page, &QWebEnginePage::authenticationRequired, this,
+            [this](const QUrl &url, QAuthenticator *authenticator) {
+                handleAuthentication(url, authenticator, authenticator->realm());
+            });
+    connect(m_page, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [this](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
+                handleAuthentication(url, authenticator, proxyHost);
+            });
+}
+
+// Navigation ----------------------------------------------------------------
+
+void WebEngineView::Navigate(const QString &address)
+{
+    if (m_inBeforeNavigate) {
+        // A handler of BeforeNavigate2 redirects the view: start the new load
+        // once the engine has finished asking about the current one.
+        QTimer::singleShot(0, this, [this, address] { Navigate(address); });
+        return;
+    }
+    const QUrl url = addressToUrl(address);
+    if (!url.isValid())
+        return;
+    m_navigationRequested = true;
+    m_page->load(url);
+}
+
+void WebEngineView::GoBack()
+{
+    m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void WebEngineView::GoForward()
+{
+    m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+void WebEngineView::GoHome()
+{
+    Navigate(m_services.homeAddress ? m_services.homeAddress() : QString());
+}
+
+void WebEngineView::Stop()
+{
+    m_navigationRequested = false;
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void WebEngineView::Refresh2(int)
+{
+    m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type,
+                                            bool isMainFrame)
+{
+    if (!isMainFrame)
+        return true;
+    if (url == kBlockedBlank)
+        return false;
+    if (m_charsetReloader->isOwnNavigation(url))
+        return true;
+    // Reloads and server redirects continue a navigation that was announced already.
+    if (type != QWebEnginePage::NavigationTypeReload &&
+        type != QWebEnginePage::NavigationTypeRedirect) {
+        BeforeNavigateArgs args;
+        args.url = url.toString();
+        {
+            QScopedValueRollback<bool> announcing(m_inBeforeNavigate, true);
+            emit BeforeNavigate2(slot(), &args);
+        }
+        if (args.cancel)
+            return false;
+    }
+    if (m_popupGate)
+        m_popupGate->navigationStarted(url);
+    return true;
+}
+
+QWebEnginePage *WebEngineView::handleNewWindow()
+{
+    NewWindowArgs args;
+    emit NewWindow2(slot(), &args);
+    if (args.cancel)
+        return nullptr;
+    auto *target = qobject_cast<WebEngineView *>(args.newView);
+    if (!target || target == this)
+        return nullptr;
+    return target->adoptAsPopup();
+}
+
+QWebEnginePage *WebEngineView::adoptAsPopup()
+{
+    // The engine puts the new window's contents into this page. Until they
+    // come from a real address the page must not be in a widget (see
+    // PopupAttachGate), so the widget goes now and comes back later.
+    detachEngineView();
+    m_popupGate.emplace();
+    m_isPopup = true;
+    m_navigationRequested = false;
+    m_loadedOnce = false;
+    m_rendererDead = false;
+    m_charset.clear();
+    updateLayer();
+    return m_page;
+}
+
+void WebEngineView::handleLoadStarted()
+{
+    m_navigationRequested = false;
+    m_charset.clear();
+    if (m_rendererDead) {
+        m_rendererDead = false;
+        updateLayer();
+    }
+}
+
+void WebEngineView::handleLoadFinished(bool ok)
+{
+    m_navigationRequested = false;
+    m_loadedOnce = true;
+    m_charsetReloader->loadEnded();
+    emit ProgressChange(slot(), -1, kProgressMaximum);
+    if (ok && !m_rendererDead) {
+        m_replies->run(m_page, PageScripts::characterSet(), [this](const QString &charset) {
+            if (!charset.isEmpty())
+                m_charset = charset;
+        });
+    }
+    emit DownloadComplete(slot());
+}
+
+void WebEngineView::handleLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (!m_popupGate || m_popupGate->isOpen())
+        return;
+    const bool committed =
+        info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+        (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.isErrorPage());
+    if (m_popupGate->loadEnded(info.url(), committed))
+        attachEngineView();
+}
+
+bool WebEngineView::Busy() const
+{
+    // The engine reports 100% progress well before the load has finished:
+    // busy follows the loading state, from the request until the end.
+    return m_navigationRequested || m_page->isLoading();
+}
+
+QString WebEngineView::LocationURL() const
+{
+    const QUrl url = m_page->url();
+    // A pop-up's blank page that a script filled has no address of its own.
+    return url.isEmpty() ? kBlank.toString() : url.toString();
+}
+
+QString WebEngineView::LocationName() const
+{
+    const QString title = m_page->title();
+    return title.isEmpty() ? LocationURL() : title;
+}
+
+// Look and focus ------------------------------------------------------------
+
+void WebEngineView::setTheaterMode(bool on)
+{
+    if (on == m_theaterMode)
+        return;
+    m_theaterMode = on;
+    m_container->setFrameStyle(on ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    const QWebEngineScript style = PageScripts::theaterStyle();
+    for (const QWebEngineScript &existing : scripts.find(style.name()))
+        scripts.remove(existing);
+    if (on)
+        scripts.insert(style);
+    if (hasDocument() && !m_rendererDead)
+        m_page->runJavaScript(PageScripts::applyTheater(on), QWebEngineScript::ApplicationWorld);
+}
+
+void WebEngineView::SetFocus()
+{
+    if (m_engineView)
+        m_engineView->setFocus();
+    else
+        m_container->setFocus();
+}
+
+void WebEngineView::setLifecycleState(ViewLifecycle state)
+{
+    // The engine refuses to discard a page that is shown.
+    if (state == ViewLifecycle::Discarded && m_page->isVisible())
+        return;
+    m_page->setLifecycleState(engineState(state));
+}
+
+void WebEngineView::attachEngineView()
+{
+    if (m_engineView)
+        return;
+    m_engineView = new QWebEngineView(m_page, m_container);
+    m_layers->addWidget(m_engineView);
+    m_container->setFocusProxy(m_engineView);
+    updateLayer();
+}
+
+void WebEngineView::detachEngineView()
+{
+    leaveFullScreen();
+    m_container->setFocusProxy(nullptr);
+    delete m_engineView;
+    updateLayer();
+}
+
+void WebEngineView::updateLayer()
+{
+    if (m_rendererDead)
+        m_layers->setCurrentWidget(m_diedPanel);
+    else if (m_engineView && !m_fullScreen)
+        m_layers->setCurrentWidget(m_engineView);
+    else
+        m_layers->setCurrentWidget(m_placeholder);
+}
+
+void WebEngineView::handleFullScreen(QWebEngineFullScreenRequest request)
+{
+    if (!request.toggleOn()) {
+        request.accept();
+        leaveFullScreen();
+        return;
+    }
+    if (!m_engineView || m_fullScreen) {
+        request.reject();
+        return;
+    }
+    request.accept();
+    m_layers->removeWidget(m_engineView);
+    m_fullScreen = std::make_unique<FullScreenWindow>(
+        m_engineView, [this] { m_page->triggerAction(QWebEnginePage::ExitFullScreen); });
+    updateLayer();
+}
+
+void WebEngineView::leaveFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    QWidget *content = m_fullScreen->release();
+    m_fullScreen.reset();
+    if (m_container) {
+        content->setParent(m_container);
+        m_layers->addWidget(content);
+        updateLayer();
+    } else {
+        delete content;
+    }
+}
+
+// Renderer, questions -------------------------------------------------------
+
+void WebEngineView::handleRendererTerminated(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    m_rendererDead = true;
+    m_navigationRequested = false;
+    leaveFullScreen();
+    m_replies->answerAllEmpty();
+    updateLayer();
+}
+
+void WebEngineView::handleFeature(const QUrl &origin, QWebEnginePage::Feature feature)
+{
+    // Asked outside the engine's signal: a dialog runs an event loop of its own.
+    QTimer::singleShot(0, this, [this, origin, feature] {
+        const bool allow = m_services.prompter->allowFeature(m_container, origin, feature);
+        m_page->setFeaturePermission(origin, feature,
+                                     allow ? QWebEnginePage::PermissionGrantedByUser
+                                           : QWebEnginePage::PermissionDeniedByUser);
+    });
+}
+
+void WebEngineView::handleCertificateError(const QWebEngineCertificateError &error)
+{
+    QWebEngineCertificateError pending = error;
+    if (!pending.isOverridable()) {
+        pending.rejectCertificate();
+        return;
+    }
+    pending.defer();
+    QTimer::singleShot(0, this, [this, pending]() mutable {
+        if (m_services.prompter->allowCertificateError(m_container, pending.url(),
+                                                       pending.description()))
+            pending.acceptCertificate();
+        else
+            pending.rejectCertificate();
+    });
+}
+
+void WebEngineView::handleAuthentication(const QUrl &url, QAuthenticator *authenticator,
+                                         const QString &realm)
+{
+    QString user;
+    QString password;
+    if (m_services.prompter->askCredentials(m_container, url, realm, &user, &password)) {
+        authenticator->setUser(user);
+        authenticator->setPassword(password);
+    } else {
+        // A null authenticator cancels the login.
+        *authenticator = QAuthenticator();
+    }
+}
+
+// Page commands -------------------------------------------------------------
+
+int WebEngineView::QueryStatusWB(int command) const
+{
+    return m_commands->queryStatus(command);
+}
+
+void WebEngineView::ExecWB(int command, int option, const QVariant &argument)
+{
+    m_commands->exec(command, option, argument);
+}
+
+// Document ------------------------------------------------------------------
+
+bool WebEngineView::hasDocument() const
+{
+    return m_loadedOnce && m_page->url() != kBlank;
+}
+
+QString WebEngineView::documentTitle() const
+{
+    return hasDocument() ? m_page->title() : QString();
+}
+
+void WebEngineView::setDocumentTitle(const QString &title)
+{
+    if (hasDocument() && !m_rendererDead)
+        m_page->runJavaScript(PageScripts::setTitle(title), QWebEngineScript::ApplicationWorld);
+}
+
+QString WebEngineView::documentURL() const
+{
+    return hasDocument() ? LocationURL() : QString();
+}
+
+void WebEngineView::setDocumentCharset(const QString &charset)
+{
+    if (hasDocument())
+        m_charsetReloader->reload(charset);
+}
+
+void WebEngineView::setBodyBorder(const BodyBorder &border)
+{
+    if (hasDocument() && !m_rendererDead)
+        m_page->runJavaScript(PageScripts::setBodyBorder(border),
+                              QWebEngineScript::ApplicationWorld);
+}
+
+void WebEngineView::documentMarkup(std::function<void(const QString &)> done)
+{
+    runScript(PageScripts::markup(), std::move(done));
+}
+
+void WebEngineView::documentText(std::function<void(const QString &)> done)
+{
+    runScript(PageScripts::text(), std::move(done));
+}
+
+void WebEngineView::runScript(const QString &script, std::function<void(const QString &)> done)
+{
+    if (!hasDocument() || m_rendererDead) {
+        answerEmptyLater(std::move(done));
+        return;
+    }
+    m_replies->run(m_page, script, std::move(done));
+}
+
+void WebEngineView::answerEmptyLater(std::function<void(const QString &)> done)
+{
+    QTimer::singleShot(0, this, [done = std::move(done)] { done(QString()); });
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The browser view of one slot on Qt WebEngine: one engine page, shown by one
+// engine widget inside a container that the window places. The container
+// also holds what stands in for the page when it cannot be shown: a blank
+// area while a pop-up waits for a real address (see PopupAttachGate), and a
+// message with a Reload button when the page's renderer process died.
+//
+// Engine signals and the events they raise:
+//   linkHovered, window.status (reported by script) -> StatusTextChange
+//   loadProgress; loadFinished as progress -1        -> ProgressChange
+//   titleChanged                                     -> TitleChange
+//   acceptNavigationRequest (main frame; not for
+//     reloads and server redirects)                  -> BeforeNavigate2
+//   createWindow                                     -> NewWindow2
+//   urlChanged (a new address was committed)         -> NavigateComplete2
+//   loadFinished, succeeded or not                   -> DownloadComplete
+//   windowCloseRequested                             -> WindowClosing
+
+#include "platform/browserview.h"
+#include "platform/webengine/popupattachgate.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CharsetReloader;
+class FullScreenWindow;
+class PageCommandRunner;
+class Prompter;
+class QStackedLayout;
+class QWebEngineCertificateError;
+class QWebEngineFullScreenRequest;
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class RendererDiedPanel;
+class ScriptReplies;
+class WebEnginePage;
+
+// What every view of a factory shares.
+struct WebEngineViewServices
+{
+    // The address GoHome loads; empty blanks the view.
+    std::function<QString()> homeAddress;
+    // Asks the user about certificates, features and logins; never null.
+    Prompter *prompter = nullptr;
+};
+
+class WebEngineView : public BrowserView
+{
+    Q_OBJECT
+public:
+    WebEngineView(int slot, QWebEngineProfile *profile, WebEngineViewServices services,
+                  QWidget *parent);
+    ~WebEngineView() override;
+
+    QWidget *widget() override;
+
+    void Navigate(const QString &address) override;
+    void GoBack() override;
+    void GoForward() override;
+    void GoHome() override;
+    void Stop() override;
+    void Refresh2(int level) override;
+
+    QString LocationURL() const override;
+    QString LocationName() const override;
+    bool Busy() const override;
+
+    void setTheaterMode(bool on) override;
+    bool TheaterMode() const override { return m_theaterMode; }
+    void SetFocus() override;
+    void setLifecycleState(ViewLifecycle state) override;
+
+    int QueryStatusWB(int command) const override;
+    void ExecWB(int command, int option, const QVariant &argument = {}) override;
+
+    bool hasDocument() const override;
+    QString documentTitle() const override;
+    void setDocumentTitle(const QString &title) override;
+    QString documentURL() const override;
+    QString documentCharset() const override { return m_charset; }
+    void setDocumentCharset(const QString &charset) override;
+    void setBodyBorder(const BodyBorder &border) override;
+    void documentMarkup(std::function<void(const QString &)> done) override;
+    void documentText(std::function<void(const QString &)> done) override;
+
+    QWebEnginePage *page() const;
+    // The engine widget; null while a pop-up waits for a real address.
+    QWebEngineView *engineView() const { return m_engineView; }
+    // Runs a script in the page; done always gets called (empty on failure).
+    void runScript(const QString &script, std::function<void(const QString &)> done);
+
+private:
+    void connectPage();
+    bool handleNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type,
+                                 bool isMainFrame);
+    QWebEnginePage *handleNewWindow();
+    QWebEnginePage *adoptAsPopup();
+    void handleLoadStarted();
+    void handleLoadFinished(bool ok);
+    void handleLoadingChanged(const QWebEngineLoadingInfo &info);
+    void handleRendererTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
+    void handleFullScreen(QWebEngineFullScreenRequest request);
+    void handleFeature(const QUrl &origin, QWebEnginePage::Feature feature);
+    void handleCertificateError(const QWebEngineCertificateError &error);
+    void handleAuthentication(const QUrl &url, QAuthenticator *authenticator, const QString &realm);
+    void attachEngineView();
+    void detachEngineView();
+    void leaveFullScreen();
+    void updateLayer();
+    void answerEmptyLater(std::function<void(const QString &)> done);
+
+    WebEngineViewServices m_services;
+    WebEnginePage *m_page;
+    ScriptReplies *m_replies;
+    CharsetReloader *m_charsetReloader;
+    std::unique_ptr<PageCommandRunner> m_commands;
+    QPointer<QFrame> m_container;
+    QStackedLayout *m_layers;
+    QWidget *m_placeholder;
+    RendererDiedPanel *m_diedPanel;
+    QPointer<QWebEngineView> m_engineView;
+    std::unique_ptr<FullScreenWindow> m_fullScreen;
+    // Engaged while this view holds a pop-up that may not be shown yet.
+    std::optional<PopupAttachGate> m_popupGate;
+
+    QString m_charset;
+    bool m_theaterMode = false;
+    bool m_isPopup = false;
+    bool m_navigationRequested = false;
+    bool m_inBeforeNavigate = false;
+    bool m_loadedOnce = false;
+    bool m_rendererDead = false;
+};

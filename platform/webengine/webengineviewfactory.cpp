@@ -1,0 +1,41 @@
+#include "platform/webengine/webengineviewfactory.h"
+
+#include "platform/runtimepaths.h"
+#include "platform/webengine/dialogprompter.h"
+#include "platform/webengine/downloadacceptor.h"
+#include "platform/webengine/pagescripts.h"
+
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+WebEngineViewFactory::WebEngineViewFactory(std::function<QString()> homeAddress, Prompter *prompter)
+    : m_ownPrompter(prompter ? nullptr : std::make_unique<DialogPrompter>()),
+      m_profile(new QWebEngineProfile(QStringLiteral("brivane")))
+{
+    // A named profile with its own folders keeps cookies and storage between
+    // runs (the engine's default profile forgets them).
+    m_profile->setPersistentStoragePath(RuntimePaths::webProfileFolder());
+    m_profile->setCachePath(RuntimePaths::webCacheFolder());
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+
+    QWebEngineSettings *settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    m_profile->scripts()->insert(PageScripts::statusReporter());
+
+    new DownloadAcceptor(m_profile);
+
+    m_services.homeAddress = std::move(homeAddress);
+    m_services.prompter = prompter ? prompter : m_ownPrompter.get();
+}
+
+WebEngineViewFactory::~WebEngineViewFactory()
+{
+    delete m_profile;
+}
+
+BrowserView *WebEngineViewFactory::createView(int slot, QWidget *parent)
+{
+    return new WebEngineView(slot, m_profile, m_services, parent);
+}

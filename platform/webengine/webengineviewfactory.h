@@ -1,0 +1,36 @@
+#pragma once
+// Creates the Qt WebEngine views of the window's slots. It owns the one
+// persistent web profile that every view shares (cookies, cache, local
+// storage under the runtime folders), the profile's download handling, and
+// the built-in dialogs for a page's questions unless a prompter is given.
+// The factory must outlive every view it created.
+
+#include "platform/browserview.h"
+#include "platform/webengine/webengineview.h"
+
+#include <functional>
+#include <memory>
+
+class DownloadAcceptor;
+class QWebEngineProfile;
+
+class WebEngineViewFactory : public BrowserViewFactory
+{
+public:
+    // homeAddress: the address GoHome loads (empty: a blank page).
+    // prompter: who answers a page's questions; null for the user's dialogs.
+    explicit WebEngineViewFactory(std::function<QString()> homeAddress,
+                                  Prompter *prompter = nullptr);
+    ~WebEngineViewFactory() override;
+    WebEngineViewFactory(const WebEngineViewFactory &) = delete;
+    WebEngineViewFactory &operator=(const WebEngineViewFactory &) = delete;
+
+    BrowserView *createView(int slot, QWidget *parent) override;
+
+    QWebEngineProfile *profile() const { return m_profile; }
+
+private:
+    std::unique_ptr<Prompter> m_ownPrompter;
+    QWebEngineProfile *m_profile;
+    WebEngineViewServices m_services;
+};

@@ -1,0 +1,137 @@
+#include "viewtestbed.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+using NavigationTest = ViewTestBed;
+
+TEST_F(NavigationTest, TitleStatusAndProgressArriveWhileTheSlowPageIsBusy)
+{
+    LoopbackHttpServer::Page slow;
+    slow.body = "<html><head><title>Slow page</title>"
+                "<script>window.status = 'Reading slowly';</script></head><body>" +
+                QByteArray(8192, ' ') + "<p>the rest</p></body></html>";
+    slow.holdMs = 1500;
+    server.addPage(QStringLiteral("/slow.html"), slow);
+    BrowserView *view = createView();
+
+    bool busyWhenTitled = false;
+    QStringList statuses;
+    QList<int> progress;
+    QList<bool> busyWhileProgressing;
+    QObject::connect(view, &BrowserView::TitleChange, [&](int, const QString &title) {
+        if (title == QLatin1String("Slow page"))
+            busyWhenTitled = view->Busy();
+    });
+    QObject::connect(view, &BrowserView::StatusTextChange,
+                     [&](int, const QString &text) { statuses << text; });
+    QObject::connect(view, &BrowserView::ProgressChange, [&](int slot, int value, int maximum) {
+        EXPECT_EQ(slot, view->slot());
+        EXPECT_EQ(maximum, 100);
+        progress << value;
+        if (value >= 0)
+            busyWhileProgressing << view->Busy();
+    });
+
+    view->Navigate(server.url(QStringLiteral("/slow.html")).toString());
+    EXPECT_TRUE(view->Busy()) << "busy from the request on, before the engine starts";
+    ASSERT_TRUE(waitFor([&] { return progress.contains(-1); }));
+
+    EXPECT_TRUE(busyWhenTitled) << "the title came with the first half, the load went on";
+    EXPECT_FALSE(busyWhileProgressing.contains(false)) << "100% comes before the end";
+    EXPECT_GE(progress.size(), 3);
+    EXPECT_EQ(progress.last(), -1);
+    EXPECT_FALSE(view->Busy());
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Reading slowly")));
+    EXPECT_EQ(view->LocationURL(), server.url(QStringLiteral("/slow.html")).toString());
+    EXPECT_EQ(view->LocationName(), QStringLiteral("Slow page"));
+}
+
+TEST_F(NavigationTest, BeforeNavigate2ComesBeforeTheRequestAndCancelStopsIt)
+{
+    for (const char *name : {"allowed", "blocked", "instead"})
+        server.addHtml(QStringLiteral("/%1.html").arg(QLatin1String(name)),
+                       QByteArray("<title>") + name + "</title>");
+    BrowserView *view = createView();
+    QStringList announced;
+    QObject::connect(view, &BrowserView::BeforeNavigate2, [&](int, BeforeNavigateArgs *args) {
+        const QString path = QUrl(args->url).path();
+        announced << QStringLiteral("%1 requested %2").arg(path).arg(server.requestCount(path));
+        if (path == QLatin1String("/blocked.html")) {
+            args->cancel = true;
+            // A handler may send the view elsewhere while it decides.
+            view->Navigate(server.url(QStringLiteral("/instead.html")).toString());
+        }
+    });
+
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/allowed.html"))));
+    view->Navigate(server.url(QStringLiteral("/blocked.html")).toString());
+    ASSERT_TRUE(waitFor([&] { return view->LocationName() == QLatin1String("instead"); }));
+
+    EXPECT_THAT(announced, ElementsAre("/allowed.html requested 0", "/blocked.html requested 0",
+                                       "/instead.html requested 0"));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/allowed.html")), 1);
+    EXPECT_EQ(server.requestCount(QStringLiteral("/blocked.html")), 0);
+}
+
+TEST_F(NavigationTest, GoHomeLoadsTheStartPageOrBlanksAndHistoryWalksBack)
+{
+    server.addHtml(QStringLiteral("/home.html"), "<title>Home</title>");
+    BrowserView *view = createView();
+    setHomeAddress(server.url(QStringLiteral("/home.html")).toString());
+
+    ASSERT_TRUE(loadBy(view, [view] { view->GoHome(); }));
+    EXPECT_EQ(view->LocationName(), QStringLiteral("Home"));
+
+    setHomeAddress(QString());
+    ASSERT_TRUE(loadBy(view, [view] { view->GoHome(); }));
+    EXPECT_EQ(view->LocationURL(), QStringLiteral("about:blank"));
+    EXPECT_FALSE(view->hasDocument());
+
+    ASSERT_TRUE(loadBy(view, [view] { view->GoBack(); }));
+    EXPECT_EQ(view->LocationName(), QStringLiteral("Home"));
+    ASSERT_TRUE(loadBy(view, [view] { view->GoForward(); }));
+    EXPECT_EQ(view->LocationURL(), QStringLiteral("about:blank"));
+}
+
+TEST_F(NavigationTest, KilledRendererLeavesAMessageAndOtherViewsGoOn)
+{
+    server.addHtml(QStringLiteral("/a.html"), "<title>A</title><p>alive</p>");
+    BrowserView *victim = createView();
+    ASSERT_TRUE(load(victim, server.url(QStringLiteral("/a.html"))));
+    // Another site, so another renderer process.
+    QUrl elsewhere = server.url(QStringLiteral("/a.html"));
+    elsewhere.setHost(QStringLiteral("localhost"));
+    BrowserView *other = createView();
+    ASSERT_TRUE(load(other, elsewhere));
+
+    auto *panel = victim->widget()->findChild<QWidget *>(QStringLiteral("RendererDiedPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    victim->Navigate(QStringLiteral("chrome://kill"));
+    ASSERT_TRUE(waitFor([&] { return panel->isVisible(); }));
+    EXPECT_FALSE(victim->Busy());
+    EXPECT_EQ(markupOf(victim), QString()) << "answered, and empty, while the renderer is dead";
+
+    EXPECT_THAT(markupOf(other).toStdString(), HasSubstr("<p>alive</p>"));
+    server.addHtml(QStringLiteral("/b.html"), "<title>B</title>");
+    QUrl next = server.url(QStringLiteral("/b.html"));
+    next.setHost(QStringLiteral("localhost"));
+    ASSERT_TRUE(load(other, next));
+    EXPECT_EQ(other->LocationName(), QStringLiteral("B"));
+
+    ASSERT_TRUE(load(victim, server.url(QStringLiteral("/a.html"))));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(ViewTestBed::engineWidgetOf(victim)->isVisible());
+    EXPECT_THAT(markupOf(victim).toStdString(), HasSubstr("<p>alive</p>"));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "viewtestbed.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+using QuestionsTest = ViewTestBed;
+
+struct FeatureCase
+{
+    const char *host;
+    bool allow;
+    const char *pageAnswer;
+};
+
+class FeatureQuestionTest : public ViewTestBed, public ::testing::WithParamInterface<FeatureCase>
+{
+};
+
+TEST_P(FeatureQuestionTest, PromptersAnswerDecides)
+{
+    server.addHtml(QStringLiteral("/notify.html"),
+                   "<title>asking</title><script>Notification.requestPermission()"
+                   ".then(function(answer) { document.title = answer; });</script>");
+    prompter()->featureAnswer = GetParam().allow;
+    QUrl url = server.url(QStringLiteral("/notify.html"));
+    // A host per case: the engine may remember an origin's answer.
+    url.setHost(QLatin1String(GetParam().host));
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, url));
+    ASSERT_TRUE(waitFor([&] { return view->LocationName() == GetParam().pageAnswer; }));
+    EXPECT_THAT(prompter()->questions, ElementsAre(QStringLiteral("feature %1 %2")
+                                                       .arg(QLatin1String(GetParam().host))
+                                                       .arg(int(QWebEnginePage::Notifications))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FeatureQuestionTest,
+                         ::testing::Values(FeatureCase{"127.0.0.1", false, "denied"},
+                                           FeatureCase{"localhost", true, "granted"}));
+
+struct LoginCase
+{
+    const char *user;
+    const char *password;
+    const char *title;
+    int requests;
+};
+
+class LoginQuestionTest : public ViewTestBed, public ::testing::WithParamInterface<LoginCase>
+{
+};
+
+TEST_P(LoginQuestionTest, CredentialsFromThePrompterOrCancel)
+{
+    LoopbackHttpServer::Page secret;
+    secret.body = "<title>Secret</title>";
+    secret.basicAuth = "ann:sesame";
+    secret.realm = "Staff";
+    server.addPage(QStringLiteral("/secret.html"), secret);
+    prompter()->user = QLatin1String(GetParam().user);
+    prompter()->password = QLatin1String(GetParam().password);
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/secret.html"))));
+
+    EXPECT_EQ(view->LocationName(), QLatin1String(GetParam().title));
+    EXPECT_THAT(prompter()->questions, ElementsAre(QStringLiteral("login /secret.html Staff")));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/secret.html")), GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LoginQuestionTest,
+                         ::testing::Values(LoginCase{"ann", "sesame", "Secret", 2},
+                                           LoginCase{"", "", "Unauthorized", 1}));
+
+TEST_F(QuestionsTest, UntrustedCertificateIsRefusedUnlessThePrompterAllows)
+{
+    QFile certificate(QStringLiteral(VIEW_TEST_FIXTURES "/loopback-cert.pem"));
+    QFile key(QStringLiteral(VIEW_TEST_FIXTURES "/loopback-key.pem"));
+    ASSERT_TRUE(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    LoopbackHttpServer secure;
+    ASSERT_TRUE(secure.listenTls(QSslCertificate(certificate.readAll()),
+                                 QSslKey(key.readAll(), QSsl::Rsa)));
+    secure.addHtml(QStringLiteral("/secure.html"), "<title>Secure</title>");
+    BrowserView *view = createView();
+
+    // Refused first: the engine remembers an allowed certificate.
+    ASSERT_TRUE(load(view, secure.url(QStringLiteral("/secure.html"))));
+    EXPECT_NE(view->LocationName(), QStringLiteral("Secure"));
+    EXPECT_EQ(secure.requestCount(QStringLiteral("/secure.html")), 0);
+    EXPECT_THAT(prompter()->questions, ElementsAre(QStringLiteral("certificate 127.0.0.1")));
+
+    prompter()->certificateAnswer = true;
+    ASSERT_TRUE(load(view, secure.url(QStringLiteral("/secure.html"))));
+    EXPECT_EQ(view->LocationName(), QStringLiteral("Secure"));
+    EXPECT_EQ(secure.requestCount(QStringLiteral("/secure.html")), 1);
+}
+
+TEST_F(QuestionsTest, ScriptDialogsAskTheUser)
+{
+    server.addHtml(QStringLiteral("/dialogs.html"),
+                   "<title>asking</title><script>alert('Hello');"
+                   "document.title = confirm('Sure?') ? 'confirmed' : 'refused';</script>");
+    QStringList shown;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start(50);
+    BrowserView *view = createView();
+    view->Navigate(server.url(QStringLiteral("/dialogs.html")).toString());
+    ASSERT_TRUE(waitFor([&] { return view->LocationName() == QLatin1String("confirmed"); }));
+    EXPECT_THAT(shown, ElementsAre(QStringLiteral("Hello"), QStringLiteral("Sure?")));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "viewtestbed.h"
+
+#include "platform/webengine/webengineviewfactory.h"
+
+#include <QTest>
+#include <QWebEngineView>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+// One profile for the whole run: the engine does not like a profile's
+// folders being reopened right after the previous profile closed them.
+struct SharedEngine
+{
+    RecordingPrompter prompter;
+    QString homeAddress;
+    std::unique_ptr<WebEngineViewFactory> factory;
+};
+
+SharedEngine &engine()
+{
+    static SharedEngine shared;
+    if (!shared.factory)
+        shared.factory = std::make_unique<WebEngineViewFactory>([] { return shared.homeAddress; },
+                                                                &shared.prompter);
+    return shared;
+}
+
+// The views are gone by the end of the run; the profile goes before the
+// application object does.
+class SharedEngineTearDown : public ::testing::Environment
+{
+public:
+    void TearDown() override { engine().factory.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment *const kTearDown =
+    ::testing::AddGlobalTestEnvironment(new SharedEngineTearDown);
+
+} // namespace
+
+bool RecordingPrompter::allowCertificateError(QWidget *, const QUrl &url, const QString &)
+{
+    questions << QStringLiteral("certificate %1").arg(url.host());
+    return certificateAnswer;
+}
+
+bool RecordingPrompter::allowFeature(QWidget *, const QUrl &origin, QWebEnginePage::Feature feature)
+{
+    questions << QStringLiteral("feature %1 %2").arg(origin.host()).arg(int(feature));
+    return featureAnswer;
+}
+
+bool RecordingPrompter::askCredentials(QWidget *, const QUrl &url, const QString &realm,
+                                       QString *userOut, QString *passwordOut)
+{
+    questions << QStringLiteral("login %1 %2").arg(url.path(), realm);
+    if (user.isEmpty())
+        return false;
+    *userOut = user;
+    *passwordOut = password;
+    return true;
+}
+
+RecordingPrompter *ViewTestBed::prompter()
+{
+    return &engine().prompter;
+}
+
+void ViewTestBed::setHomeAddress(const QString &address)
+{
+    engine().homeAddress = address;
+}
+
+void ViewTestBed::SetUp()
+{
+    *prompter() = RecordingPrompter();
+    setHomeAddress(QString());
+    ASSERT_TRUE(server.listen());
+}
+
+void ViewTestBed::TearDown()
+{
+    m_views.clear();
+}
+
+BrowserView *ViewTestBed::createView()
+{
+    BrowserView *view = engine().factory->createView(m_nextSlot++, nullptr);
+    m_views.emplace_back(view);
+    view->widget()->resize(800, 600);
+    view->widget()->show();
+    return view;
+}
+
+bool ViewTestBed::load(BrowserView *view, const QUrl &url)
+{
+    return loadBy(view, [view, url] { view->Navigate(url.toString()); });
+}
+
+bool ViewTestBed::loadBy(BrowserView *view, const std::function<void()> &action)
+{
+    int completed = 0;
+    const auto connection =
+        QObject::connect(view, &BrowserView::DownloadComplete, [&completed] { ++completed; });
+    action();
+    const bool done = waitFor([&] { return completed > 0 && !view->Busy(); });
+    QObject::disconnect(connection);
+    return done;
+}
+
+bool ViewTestBed::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+namespace {
+
+QString waitForAnswer(const std::function<void(std::function<void(const QString &)>)> &ask)
+{
+    auto answer = std::make_shared<std::optional<QString>>();
+    ask([answer](const QString &text) { *answer = text; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 10000))
+        return QStringLiteral("<no answer>");
+    return **answer;
+}
+
+} // namespace
+
+QString ViewTestBed::markupOf(BrowserView *view)
+{
+    return waitForAnswer([view](auto done) { view->documentMarkup(std::move(done)); });
+}
+
+QString ViewTestBed::textOf(BrowserView *view)
+{
+    return waitForAnswer([view](auto done) { view->documentText(std::move(done)); });
+}
+
+QWebEngineView *ViewTestBed::engineWidgetOf(BrowserView *view)
+{
+    return view->widget()->findChild<QWebEngineView *>();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What every view integration test needs: one engine profile for the whole
+// suite (starting the engine is the slow part), a loopback server per test,
+// views that are shown like a window shows them, a prompter whose answers
+// the test chooses, and waits that keep the event loop (and so the server)
+// running.
+
+#include "platform/browserview.h"
+#include "platform/webengine/prompter.h"
+#include "tests/support/loopbackhttpserver.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class QWebEngineView;
+class WebEngineViewFactory;
+
+// Answers a page's questions as the test says and notes each question.
+class RecordingPrompter : public Prompter
+{
+public:
+    bool allowCertificateError(QWidget *, const QUrl &url, const QString &) override;
+    bool allowFeature(QWidget *, const QUrl &origin, QWebEnginePage::Feature feature) override;
+    bool askCredentials(QWidget *, const QUrl &url, const QString &realm, QString *user,
+                        QString *password) override;
+
+    // The answers; by default every question is refused.
+    bool certificateAnswer = false;
+    bool featureAnswer = false;
+    QString user; // empty: the login is cancelled
+    QString password;
+
+    QStringList questions;
+};
+
+class ViewTestBed : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new view, shown at a usual size.
+    BrowserView *createView();
+    // Navigates and waits for the end of the load (DownloadComplete, not busy).
+    bool load(BrowserView *view, const QUrl &url);
+    // Runs an action that loads something and waits for the end of the load.
+    static bool loadBy(BrowserView *view, const std::function<void()> &action);
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
+    static QString markupOf(BrowserView *view);
+    static QString textOf(BrowserView *view);
+    // The engine widget inside a view's widget, null while it has none.
+    static QWebEngineView *engineWidgetOf(BrowserView *view);
+
+    static RecordingPrompter *prompter();
+    // What GoHome of every view loads (empty: a blank page).
+    static void setHomeAddress(const QString &address);
+
+    LoopbackHttpServer server;
+
+private:
+    std::vector<std::unique_ptr<BrowserView>> m_views;
+    int m_nextSlot = 1;
+};

@@ -1,0 +1,107 @@
+#pragma once
+// A browser view for tests of the window and its commands, without an
+// engine. It records what the program asks of it as short lines in calls()
+// ("Navigate http://a/", "Stop", "Refresh2 1", "TheaterMode 1", "SetFocus",
+// "ExecWB 6 0", "Lifecycle Frozen" ...), lets the test set what it reports
+// (address, title, busy, command status, document) and raise every event;
+// the fire* helpers return what the program's handlers answered.
+
+#include "platform/browserview.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class FakeBrowserView : public BrowserView
+{
+    Q_OBJECT
+public:
+    FakeBrowserView(int slot, QWidget *parent);
+    ~FakeBrowserView() override;
+
+    // --- what the program calls
+    QWidget *widget() override;
+    void Navigate(const QString &address) override;
+    void GoBack() override;
+    void GoForward() override;
+    void GoHome() override;
+    void Stop() override;
+    void Refresh2(int level) override;
+    QString LocationURL() const override { return m_url; }
+    QString LocationName() const override;
+    bool Busy() const override { return m_busy; }
+    void setTheaterMode(bool on) override;
+    bool TheaterMode() const override { return m_theaterMode; }
+    void SetFocus() override;
+    void setLifecycleState(ViewLifecycle state) override;
+    int QueryStatusWB(int command) const override;
+    void ExecWB(int command, int option, const QVariant &argument = {}) override;
+    bool hasDocument() const override;
+    QString documentTitle() const override;
+    void setDocumentTitle(const QString &title) override;
+    QString documentURL() const override;
+    QString documentCharset() const override { return m_charset; }
+    void setDocumentCharset(const QString &charset) override;
+    void setBodyBorder(const BodyBorder &border) override;
+    void documentMarkup(std::function<void(const QString &)> done) override;
+    void documentText(std::function<void(const QString &)> done) override;
+
+    // --- what the test inspects
+    const QStringList &calls() const { return m_calls; }
+    // The addresses passed to Navigate, in order.
+    QStringList navigations() const;
+    void clearCalls() { m_calls.clear(); }
+    const QList<BodyBorder> &bodyBorders() const { return m_bodyBorders; }
+    QVariant lastExecArgument() const { return m_lastExecArgument; }
+    ViewLifecycle lifecycleState() const { return m_lifecycle; }
+
+    // --- what the test sets
+    void setLocation(const QString &url, const QString &title = QString());
+    void setBusy(bool busy) { m_busy = busy; }
+    void setQueryStatus(int command, int status) { m_status.insert(command, status); }
+    void setDocument(const QString &markup, const QString &text, const QString &charset);
+
+    // --- events; each returns the handlers' answer where there is one
+    void fireStatusTextChange(const QString &text);
+    void fireProgressChange(int progress, int maximum);
+    void fireTitleChange(const QString &title);
+    BeforeNavigateArgs fireBeforeNavigate2(const QString &url, const QString &targetFrame = {});
+    NewWindowArgs fireNewWindow2();
+    void fireNavigateComplete2(const QString &url);
+    void fireDownloadComplete();
+    WindowClosingArgs fireWindowClosing(bool isChildWindow = false);
+    // A whole load: the address and title change, the view turns idle, and
+    // NavigateComplete2, TitleChange and DownloadComplete follow in that order.
+    void finishLoad(const QString &url, const QString &title);
+
+private:
+    QPointer<QWidget> m_widget;
+    QStringList m_calls;
+    QString m_url;
+    QString m_title;
+    QString m_charset;
+    QString m_markup;
+    QString m_text;
+    bool m_busy = false;
+    bool m_theaterMode = false;
+    ViewLifecycle m_lifecycle = ViewLifecycle::Active;
+    QMap<int, int> m_status;
+    QVariant m_lastExecArgument;
+    QList<BodyBorder> m_bodyBorders;
+};
+
+// Creates fake views and keeps a list of them (the window owns them).
+class FakeBrowserViewFactory : public BrowserViewFactory
+{
+public:
+    BrowserView *createView(int slot, QWidget *parent) override;
+
+    // The views created so far that still exist, in order of creation.
+    QList<FakeBrowserView *> views() const;
+    FakeBrowserView *view(int slot) const;
+
+private:
+    QList<QPointer<FakeBrowserView>> m_views;
+};

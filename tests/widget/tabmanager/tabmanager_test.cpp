@@ -1,0 +1,329 @@
+// The tab manager wired into the real main window, with scriptable views.
+
+#include "brivane/settings/configuration.h"
+#include "brivane/settings/settingsnames.h"
+#include "brivane/settings/settingsstore.h"
+#include "brivane/window/mainwindow.h"
+#include "brivane/window/tabmanager.h"
+#include "brivane/window/tabstrip.h"
+#include "brivane/window/tabstripmodel.h"
+#include "common/appsettings/appsettings.h"
+#include "platform/storebackend.h"
+#include "tests/support/fakebrowserview.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testdirs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TabManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend = std::make_unique<StoreBackend>(dirs.store());
+        store = std::make_unique<SettingsStore>(*backend, [](const QString &) {});
+        appSettings = std::make_unique<AppSettings>(dirs.root());
+        configuration = std::make_unique<Configuration>(
+            *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
+        configuration->EnsureDefaults();
+        setNumber("OpenHomePageList", 0);
+    }
+
+    void setNumber(const char *name, int value)
+    {
+        store->WriteNumber(Settings::Root, QString::fromLatin1(name), value);
+    }
+
+    // Starts the window; settings written before this call apply at start.
+    void start(const QString &commandLine = QString())
+    {
+        window = std::make_unique<MainWindow>(*store, *configuration, factory);
+        window->start(commandLine);
+    }
+
+    TabManager &tabs() { return window->tabs(); }
+    FakeBrowserView *view(int slot) { return factory.view(slot); }
+    QString strip() { return tabs().model().toString(); }
+    QString viewSlots() { return tabs().viewSlots().toString(); }
+
+    // Lets a page in the given slot finish loading an address with a title.
+    void load(int slot, const QString &url, const QString &title)
+    {
+        view(slot)->finishLoad(url, title);
+    }
+
+    TestDirs dirs;
+    std::unique_ptr<StoreBackend> backend;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<AppSettings> appSettings;
+    std::unique_ptr<Configuration> configuration;
+    FakeBrowserViewFactory factory;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(TabManagerTest, StartsWithOneBlankTabOnSlotOne)
+{
+    start();
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+    EXPECT_EQ(tabs().model().caption(0), QStringLiteral(" blank  "));
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 1);
+    EXPECT_TRUE(view(1)->TheaterMode()) << "BrowserStyle 1 is the default";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brivane 2001 - "));
+}
+
+struct OpenCase
+{
+    const char *name;
+    bool newTabFlag;
+    const char *currentUrl; // where the current tab is
+    bool currentBusy;
+    const char *address;
+    const char *expectedStrip;
+    int expectedSlot;       // which view navigated
+    const char *expectedUrl;
+};
+
+class OpenAddressTest : public TabManagerTest, public ::testing::WithParamInterface<OpenCase>
+{
+};
+
+TEST_P(OpenAddressTest, ChoosesTheViewAndStripsQuotes)
+{
+    const OpenCase &c = GetParam();
+    setNumber("AlwaysOpenNewTab", c.newTabFlag ? 1 : 0);
+    start();
+    if (*c.currentUrl)
+        load(1, QString::fromUtf8(c.currentUrl), QStringLiteral("Page"));
+    view(1)->setBusy(c.currentBusy);
+    view(1)->clearCalls();
+
+    tabs().OpenAddress(QString::fromUtf8(c.address));
+
+    EXPECT_EQ(strip(), QString::fromLatin1(c.expectedStrip));
+    if (c.expectedSlot == 0) {
+        EXPECT_TRUE(view(1)->navigations().isEmpty());
+        return;
+    }
+    ASSERT_NE(view(c.expectedSlot), nullptr);
+    EXPECT_EQ(view(c.expectedSlot)->navigations().value(
+                  view(c.expectedSlot)->navigations().size() - 1),
+              QString::fromUtf8(c.expectedUrl));
+}
+
+// AutomaticallyTab is 0 by default: a new tab stays in the background.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenAddressTest,
+    ::testing::Values(
+        OpenCase{"Empty", true, "", false, "", "1*", 0, ""},
+        OpenCase{"QuotedReusesBlankIdle", true, "", false, "\"http://a.test/\"", "1*", 1,
+                 "http://a.test/"},
+        OpenCase{"QuoteOnlyAtStartLosesLastToo", true, "", false, "\"http://a.test/x", "1*", 1,
+                 "http://a.test/"},
+        OpenCase{"BlankButBusyOpensNewTab", true, "", true, "http://b.test/", "1* 2", 2,
+                 "http://b.test/"},
+        OpenCase{"AboutBlankIdleIsReused", true, "about:blank", false, "http://b.test/", "1*", 1,
+                 "http://b.test/"},
+        OpenCase{"PageOpensNewTab", true, "http://a.test/", false, "http://b.test/", "1* 2", 2,
+                 "http://b.test/"},
+        OpenCase{"FlagOffLoadsInCurrent", false, "http://a.test/", false, "http://b.test/", "1*",
+                 1, "http://b.test/"}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(TabManagerTest, NewTabInBackgroundKeepsCurrentAndCurrentCopiesAddress)
+{
+    start();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
+    window->NewCurrentTab();
+    EXPECT_EQ(strip(), QStringLiteral("1* 2"));
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 1);
+    EXPECT_EQ(view(2)->navigations().last(), QStringLiteral("http://a.test/"));
+    EXPECT_EQ(view(1)->calls().last(), QStringLiteral("SetFocus"));
+}
+
+TEST_F(TabManagerTest, NewTabInForegroundWhenAutomaticallyTab)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 2);
+}
+
+TEST_F(TabManagerTest, ClosingTheOnlyTabBlanksItAndLeavesUndoDisabled)
+{
+    setNumber("CloseUndo", 1);
+    start();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
+    view(1)->clearCalls();
+    window->CloseCurrentTab();
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+    EXPECT_EQ(view(1)->navigations(), QStringList{QString()});
+}
+
+TEST_F(TabManagerTest, CloseSelectsLeftNeighbourOrNewFirst)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    EXPECT_EQ(strip(), QStringLiteral("1 2 3*"));
+
+    window->CloseCurrentTab();
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 2);
+
+    tabs().selectTab(0);
+    window->CloseCurrentTab();
+    EXPECT_EQ(strip(), QStringLiteral("2*"));
+    EXPECT_EQ(viewSlots(), QStringLiteral("1h 2* 3h+"));
+}
+
+TEST_F(TabManagerTest, ClosedViewStaysHiddenStopAllReachesItRefreshAllDoesNot)
+{
+    setNumber("CloseUndo", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
+    window->NewBlankTab();
+    load(2, QStringLiteral("http://b.test/"), QStringLiteral("B"));
+    window->CloseCurrentTab();
+
+    EXPECT_FALSE(tabs().viewSlots().isVisible(2));
+    EXPECT_EQ(view(2)->LocationURL(), QStringLiteral("http://b.test/")) << "keeps its page";
+    EXPECT_TRUE(window->menus().action(QStringLiteral("menuClose"))); // menus exist
+
+    view(1)->clearCalls();
+    view(2)->clearCalls();
+    window->RefreshAll();
+    EXPECT_TRUE(view(1)->calls().contains(QStringLiteral("Refresh2 1")));
+    EXPECT_FALSE(view(2)->calls().contains(QStringLiteral("Refresh2 1")));
+    window->StopAll();
+    EXPECT_TRUE(view(1)->calls().contains(QStringLiteral("Stop")));
+    EXPECT_TRUE(view(2)->calls().contains(QStringLiteral("Stop")));
+}
+
+TEST_F(TabManagerTest, CloseWithoutUndoDropsThePage)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    load(2, QStringLiteral("http://b.test/"), QStringLiteral("B"));
+    view(2)->clearCalls();
+    window->CloseCurrentTab();
+    EXPECT_EQ(view(2)->navigations(), QStringList{QStringLiteral("about:blank")});
+}
+
+TEST_F(TabManagerTest, CloseAllStartsOverWithOneBlankTab)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    window->CloseAll();
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+    EXPECT_EQ(viewSlots(), QStringLiteral("1*+"));
+    EXPECT_EQ(tabs().model().caption(0), QStringLiteral(" blank  "));
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(TabManagerTest, PreviousAndNextDoNotWrap)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NextTab();
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+    window->PreviousTab();
+    EXPECT_EQ(strip(), QStringLiteral("1* 2"));
+    window->PreviousTab();
+    EXPECT_EQ(strip(), QStringLiteral("1* 2"));
+}
+
+TEST_F(TabManagerTest, TitleReachesTabAndWindowCaptions)
+{
+    setNumber("Autoadjustwidth", 0);
+    setNumber("TextChar", 5);
+    start();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("Example Domain"));
+    EXPECT_EQ(tabs().model().caption(0), QStringLiteral("Examp.."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brivane 2001 - Example Domain"));
+
+    load(1, QStringLiteral("http://abc.test/"), QString());
+    EXPECT_EQ(tabs().model().caption(0), QStringLiteral("http:.."));
+}
+
+TEST_F(TabManagerTest, DoubleClickClosesOnlyWhenEnabledAndQuick)
+{
+    for (const int enabled : {0, 1}) {
+        setNumber("DoubleClick", enabled);
+        setNumber("AutomaticallyTab", 1);
+        start();
+        window->NewBlankTab();
+        for (int i = 0; i < 3; ++i)
+            tabs().doubleClickGate().tick();
+        const QRect second = window->tabStrip().tabRect(1);
+        window->show();
+        QTest::mouseClick(&window->tabStrip(), Qt::LeftButton, {}, second.center());
+        tabs().doubleClickGate().tick();
+        QTest::mouseClick(&window->tabStrip(), Qt::LeftButton, {}, second.center());
+        EXPECT_EQ(tabs().model().count(), enabled ? 1 : 2) << "DoubleClick " << enabled;
+    }
+}
+
+TEST_F(TabManagerTest, PopUpBecomesTabOnItsFirstRealAddress)
+{
+    start();
+    const NewWindowArgs args = view(1)->fireNewWindow2();
+    ASSERT_NE(args.newView, nullptr);
+    const int popUp = args.newView->slot();
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+    EXPECT_EQ(tabs().viewSlots().mark(popUp), QStringLiteral("NewWindow"));
+
+    const BeforeNavigateArgs nav = view(popUp)->fireBeforeNavigate2(QStringLiteral("http://p.test/"));
+    EXPECT_FALSE(nav.cancel);
+    EXPECT_EQ(strip(), QStringLiteral("1* 2"));
+    EXPECT_EQ(tabs().viewSlots().mark(popUp), QString());
+}
+
+TEST_F(TabManagerTest, ScriptPopUpIsDiscardedAndKeptHidden)
+{
+    start();
+    const int popUp = view(1)->fireNewWindow2().newView->slot();
+    const BeforeNavigateArgs nav =
+        view(popUp)->fireBeforeNavigate2(QStringLiteral("javascript:'x'"));
+    EXPECT_TRUE(nav.cancel);
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+    EXPECT_EQ(tabs().viewSlots().mark(popUp), QStringLiteral("shit"));
+    EXPECT_FALSE(tabs().viewSlots().isVisible(popUp));
+}
+
+TEST_F(TabManagerTest, PageClosingItselfClosesItsTab)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    tabs().selectTab(0);
+    const WindowClosingArgs closing = view(2)->fireWindowClosing();
+    EXPECT_TRUE(closing.cancel);
+    EXPECT_EQ(strip(), QStringLiteral("1* 3"));
+}
+
+TEST_F(TabManagerTest, AddressFieldOpensThroughOpenAddress)
+{
+    start();
+    window->addressField()->setText(QStringLiteral("\"http://typed.test/\""));
+    QTest::keyClick(window->addressField(), Qt::Key_Return);
+    EXPECT_EQ(view(1)->navigations().last(), QStringLiteral("http://typed.test/"));
+}
+
+} // namespace
