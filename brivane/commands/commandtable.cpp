@@ -21,6 +21,12 @@ constexpr CommandEntry command(const char *name, const char *parent, const char 
     return {K::Command, name, parent, text, shortcut, toolbarKey, handler};
 }
 
+constexpr CommandEntry toggle(const char *name, const char *parent, const char *text,
+                              void (T::*handler)())
+{
+    return {K::Command, name, parent, text, "", "", handler, false, true};
+}
+
 constexpr CommandEntry separator(const char *parent)
 {
     return {K::Separator, "", parent, "-", "", "", nullptr};
@@ -38,9 +44,15 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuClose", "menuFile", "&Close", "Ctrl+W", &T::CloseCurrentTab),
     command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &T::CloseAll),
     separator("menuFile"),
+    command("menuExitSave", "menuFile", "E&xit And Save", "", &T::ExitAndSave),
     command("menuExit", "menuFile", "&Exit", "", &T::Exit),
 
     menu("menuView", "", "&View"),
+    menu("menuTRmouse", "menuView", "&Toolbar"),
+    toggle("menuStandardButtons", "menuTRmouse", "&Standard Buttons", &T::ToggleToolbarBand),
+    toggle("menuAddressBar", "menuTRmouse", "&Address Bar", &T::ToggleAddressBand),
+    toggle("menuLinksBar", "menuTRmouse", "&Links Bar", &T::ToggleLinksBand),
+    separator("menuView"),
     menu("menuGoTo", "menuView", "&Go To"),
     command("menuBack", "menuGoTo", "&Back", "Alt+Left", &T::GoBack, "KeyBack"),
     command("menuForward", "menuGoTo", "&Forward", "Alt+Right", &T::GoForward, "KeyForward"),
@@ -52,6 +64,10 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuView"),
     command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &T::PreviousTab),
     command("menuNextTab", "menuView", "&Next Tab", "F3", &T::NextTab),
+
+    menu("menuOptions", "", "&Options"),
+    // Filled with one entry per language file at start.
+    menu("menuLanguage", "menuOptions", "&Language"),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),

@@ -19,7 +19,8 @@ struct CommandEntry
     const char *shortcut;   // portable key sequence text, or empty
     const char *toolbarKey; // "KeyNew" ..., or empty
     void (CommandTarget::*handler)();
-    bool hidden = false; // a menu kept out of the menu bar (pop-up only)
+    bool hidden = false;    // a menu kept out of the menu bar (pop-up only)
+    bool checkable = false; // the entry shows an on/off check
 };
 
 std::span<const CommandEntry> commandTable();

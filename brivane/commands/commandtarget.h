@@ -16,8 +16,12 @@ public:
     virtual void CloseCurrentTab() = 0;
     virtual void CloseAll() = 0;
     virtual void Exit() = 0;
+    virtual void ExitAndSave() = 0;
 
     // View
+    virtual void ToggleToolbarBand() = 0;
+    virtual void ToggleAddressBand() = 0;
+    virtual void ToggleLinksBand() = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
     virtual void GoHomePage() = 0;

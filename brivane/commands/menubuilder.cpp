@@ -38,6 +38,7 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &tar
                 break;
             QAction *action = parent->addAction(text);
             action->setObjectName(name);
+            action->setCheckable(entry.checkable);
             if (*entry.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             // Shortcuts must work while the pop-up menus are closed too.

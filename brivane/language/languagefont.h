@@ -5,8 +5,8 @@
 // a size that is not a positive number.
 
 #include <QFont>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 

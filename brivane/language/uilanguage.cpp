@@ -8,13 +8,11 @@
 UiLanguage::UiLanguage(const QString &programFolder, LanguageSetting setting, QLocale systemLocale)
     : m_programFolder(programFolder), m_setting(std::move(setting)),
       m_systemLocale(std::move(systemLocale)), m_catalog(programFolder)
-{
-}
+{}
 
 UiLanguage::UiLanguage(const QString &programFolder, LanguageSetting setting)
     : UiLanguage(programFolder, std::move(setting), SystemLanguage::uiLocale())
-{
-}
+{}
 
 std::optional<qint32> UiLanguage::readSetting() const
 {
@@ -72,8 +70,8 @@ void UiLanguage::ApplyLanguage(QWidget *window)
 void UiLanguage::RevertToEnglish()
 {
     GoodWebSiteEntries::show(m_goodWebSite, false);
-    WindowTranslator::revert(m_mainWindow,
-                             [this](const QString &text) { return m_table.StringTableKeyOf(text); });
+    WindowTranslator::revert(
+        m_mainWindow, [this](const QString &text) { return m_table.StringTableKeyOf(text); });
 }
 
 void UiLanguage::ChangeLanguage(int index)
@@ -88,10 +86,9 @@ void UiLanguage::ChangeLanguage(int index)
         return;
     }
     check(index);
+    RevertToEnglish();
     m_table.setActiveLanguageFile(file);
     m_table.clearLoaded();
-    m_table.StringTableLookup(QString());
-    RevertToEnglish();
     ApplyLanguage(m_mainWindow);
     writeSetting(index);
     if (m_rebuildToolbar)

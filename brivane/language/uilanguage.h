@@ -43,6 +43,9 @@ public:
     // systemLocale decides the language of a first start (no saved index).
     UiLanguage(const QString &programFolder, LanguageSetting setting, QLocale systemLocale);
     UiLanguage(const QString &programFolder, LanguageSetting setting);
+    // The Language menu's entries call back into this object.
+    UiLanguage(const UiLanguage &) = delete;
+    UiLanguage &operator=(const UiLanguage &) = delete;
 
     // The window that a language change translates. While it is disabled (it
     // is during start-up) a click on a language only makes that file active.

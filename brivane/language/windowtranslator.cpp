@@ -152,7 +152,8 @@ private:
     void tabBar(QTabBar *tabs)
     {
         for (int i = 0; i < tabs->count(); ++i) {
-            replace(tabs->tabText(i), [tabs, i](const QString &text) { tabs->setTabText(i, text); });
+            replace(tabs->tabText(i),
+                    [tabs, i](const QString &text) { tabs->setTabText(i, text); });
             replace(tabs->tabToolTip(i),
                     [tabs, i](const QString &text) { tabs->setTabToolTip(i, text); });
         }
@@ -203,7 +204,7 @@ QFont withFaceAndSize(QFont font, const QFont &from)
     return font;
 }
 
-[[maybe_unused]] void pinFont(QWidget *widget)
+void pinFont(QWidget *widget)
 {
     widget->setFont(withFaceAndSize(widget->font(), widget->font()));
 }
@@ -223,7 +224,7 @@ void WindowTranslator::apply(QWidget *window, const TextMap &lookup, const Langu
     if (windowFont != window->font()) {
         for (QWidget *widget : controls.widgets)
             if (fontRuleOf(widget) == FontRule::Keep)
-                (void)widget;
+                pinFont(widget);
         window->setFont(windowFont);
     }
 

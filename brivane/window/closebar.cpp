@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kButtonSize = 22;
-constexpr int kSideMargin = 4;   // left and right of the buttons
+constexpr int kSideMargin = 4; // left and right of the buttons
 constexpr int kUpperButtonTop = 8;
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "brivane/window/coolbarbands.h"
 #include "brivane/window/tabwidthrule.h"
 
-#include <qdrawutil.h>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -80,8 +80,7 @@ void CoolBar::setBandChild(const QString &key, QWidget *child)
         child->installEventFilter(this);
         child->setVisible(m_model.band(index).visible);
         if (m_model.band(index).width <= 0)
-            m_model.setWidth(index,
-                             headerWidth(index) + child->sizeHint().width() + kBandPadding);
+            m_model.setWidth(index, headerWidth(index) + child->sizeHint().width() + kBandPadding);
     }
     relayout();
 }
@@ -104,6 +103,15 @@ QString CoolBar::bandCaption(const QString &key) const
 {
     const Parts *parts = partsOf(key);
     return parts ? parts->caption : QString();
+}
+
+void CoolBar::translateTexts(const TextMap &map)
+{
+    for (Parts &parts : m_parts) {
+        if (!parts.caption.isEmpty())
+            parts.caption = map(parts.caption);
+    }
+    relayout();
 }
 
 void CoolBar::setBandMinimumHeight(const QString &key, int pixels)
@@ -145,7 +153,8 @@ int CoolBar::gripperAt(const QPoint &pos) const
     for (int i = 0; i < m_layout.rects.size(); ++i) {
         const QRect band = m_layout.rects.at(i);
         if (!band.isEmpty() &&
-            QRect(band.x(), band.y(), kGripperWidth + 2 * kBandPadding, band.height()).contains(pos))
+            QRect(band.x(), band.y(), kGripperWidth + 2 * kBandPadding, band.height())
+                .contains(pos))
             return i;
     }
     return -1;
@@ -293,8 +302,8 @@ void CoolBar::paintEvent(QPaintEvent *)
             qDrawShadeLine(&painter, 0, band.y() - CoolBarModel::kRowGap / 2, width() - 1,
                            band.y() - CoolBarModel::kRowGap / 2, palette(), true, 1, 0);
         if (band.x() > 0)
-            qDrawShadeLine(&painter, band.x(), band.y() + 1, band.x(), band.bottom() - 1,
-                           palette(), true, 1, 0);
+            qDrawShadeLine(&painter, band.x(), band.y() + 1, band.x(), band.bottom() - 1, palette(),
+                           true, 1, 0);
 
         QStyleOption option;
         option.initFrom(this);
@@ -306,9 +315,9 @@ void CoolBar::paintEvent(QPaintEvent *)
         if (!caption.isEmpty()) {
             const int left = option.rect.right() + 1 + kBandPadding;
             painter.setPen(palette().color(QPalette::ButtonText));
-            painter.drawText(QRect(left, band.y(), fontMetrics().horizontalAdvance(caption),
-                                   band.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter, caption);
+            painter.drawText(
+                QRect(left, band.y(), fontMetrics().horizontalAdvance(caption), band.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, caption);
         }
     }
 }

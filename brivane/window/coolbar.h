@@ -17,6 +17,7 @@
 // own area asks for the toolbar menu; any other button raises
 // otherButtonPressed.
 
+#include "brivane/language/translatablecontrol.h"
 #include "brivane/window/coolbarmodel.h"
 
 #include <QList>
@@ -24,7 +25,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class CoolBar : public QWidget
+class CoolBar : public QWidget, public TranslatableControl
 {
     Q_OBJECT
 public:
@@ -45,6 +46,9 @@ public:
     QWidget *bandChild(const QString &key) const;
     void setBandCaption(const QString &key, const QString &caption);
     QString bandCaption(const QString &key) const;
+    // The band captions, band by band; the bar keeps its own font.
+    void translateTexts(const TextMap &map) override;
+    bool takesWindowFont() const override { return false; }
     void setBandMinimumHeight(const QString &key, int pixels);
 
     // `DragURLBox`, shown and hidden with the address band.

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-CoolBarModel::CoolBarModel(QObject *parent) : QObject(parent) {}
+CoolBarModel::CoolBarModel(QObject *parent) : QObject(parent)
+{}
 
 int CoolBarModel::addBand(const QString &key, bool newRow, int width)
 {

@@ -16,8 +16,7 @@ constexpr qint32 kFalse = 0;
 
 CoolBarPersistence::CoolBarPersistence(CoolBarModel &model, CoolBarSettings &settings)
     : m_model(model), m_settings(settings)
-{
-}
+{}
 
 void CoolBarPersistence::restoreNewRow(const QString &name, const QString &key)
 {
@@ -45,8 +44,8 @@ void CoolBarPersistence::saveLayout()
     const CoolBarModel::Band links = m_model.band(m_model.indexOf(CoolBarBands::Links));
     m_settings.writeNumber(AddressNewRow, address.newRow ? kTrue : kFalse);
     m_settings.writeNumber(LinksNewRow, links.newRow ? kTrue : kFalse);
-    m_settings.writeNumber(AddressWidth,
-                           TabWidthRule::twipsFromPixels(std::max(address.width, address.minWidth)));
+    m_settings.writeNumber(
+        AddressWidth, TabWidthRule::twipsFromPixels(std::max(address.width, address.minWidth)));
 }
 
 void CoolBarPersistence::applyStoredVisibility()

@@ -1,10 +1,18 @@
 #include "brivane/window/mainwindow.h"
 
+#include "brivane/collections/groupfile.h"
+#include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/captionrules.h"
+#include "brivane/window/closebar.h"
+#include "brivane/window/coolbar.h"
+#include "brivane/window/coolbarbands.h"
+#include "brivane/window/coolbarpersistence.h"
+#include "brivane/window/coolbarstoresettings.h"
+#include "brivane/window/pagelist.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
@@ -19,18 +27,25 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kTimer1Interval = 200;
-}
+// More tabs than this and a close by the user asks first.
+constexpr int kTabsBeforeAsking = 6;
+constexpr int kStartupEntries = 255;
+const QString kNewUrl = QStringLiteral("NewUrl");
+} // namespace
 
 MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
-                       BrowserViewFactory &factory, QWidget *parent)
-    : QMainWindow(parent), m_store(store), m_configuration(configuration),
+                       BrowserViewFactory &factory, UiLanguage &language, QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_configuration(configuration), m_language(language),
       m_model(std::make_unique<TabStripModel>())
 {
     setObjectName(QStringLiteral("AMain"));
@@ -40,6 +55,22 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     m_tabs = new TabManager(store, factory, *m_model, *m_strip, *m_stack, this);
     m_pageEvents = new PageEvents(store, *m_tabs, this);
     m_menus = MenuBuilder::build(menuBar(), this, *this);
+    for (const char *name : {"menuStandardButtons", "menuAddressBar", "menuLinksBar"})
+        if (QAction *toggle = m_menus.action(QString::fromLatin1(name)))
+            toggle->setChecked(true);
+    connect(m_coolBar, &CoolBar::bandVisibilityChanged, this, [this](const QString &band, bool shown) {
+        const QString name = band == CoolBarBands::Toolbar   ? QStringLiteral("menuStandardButtons")
+                             : band == CoolBarBands::Address ? QStringLiteral("menuAddressBar")
+                                                             : QStringLiteral("menuLinksBar");
+        if (QAction *toggle = m_menus.action(name))
+            toggle->setChecked(shown);
+    });
+    connect(m_coolBar, &CoolBar::contextMenuRequested, this, [this](const QPoint &pos) {
+        if (QMenu *menu = m_menus.menu(QStringLiteral("menuTRmouse")))
+            menu->popup(pos);
+    });
+    connect(m_closeBar, &CloseBar::closeClicked, this, &MainWindow::CloseCurrentTab);
+    connect(m_closeBar, &CloseBar::closeAllClicked, this, &MainWindow::CloseAll);
 
     connect(m_tabs, &TabManager::windowCaptionChanged, this, &QWidget::setWindowTitle);
     connect(m_tabs, &TabManager::addressShown, m_address, &QLineEdit::setText);
@@ -72,17 +103,21 @@ void MainWindow::buildLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *addressRow = new QWidget(central);
-    auto *rowLayout = new QHBoxLayout(addressRow);
-    rowLayout->setContentsMargins(4, 2, 4, 2);
-    auto *caption = new QLabel(QStringLiteral("Address:  "), addressRow);
-    caption->setObjectName(QStringLiteral("AddressCaption"));
-    m_address = new QLineEdit(addressRow);
+    auto *bandRow = new QWidget(central);
+    auto *rowLayout = new QHBoxLayout(bandRow);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    m_coolBar = new CoolBar(bandRow);
+    m_address = new QLineEdit(m_coolBar);
     m_address->setObjectName(QStringLiteral("URLText"));
     m_address->setClearButtonEnabled(true);
-    rowLayout->addWidget(caption);
-    rowLayout->addWidget(m_address, 1);
-    layout->addWidget(addressRow);
+    m_coolBar->setBandChild(CoolBarBands::Address, m_address);
+    m_closeBar = new CloseBar(bandRow);
+    rowLayout->addWidget(m_coolBar, 1);
+    rowLayout->addWidget(m_closeBar);
+    layout->addWidget(bandRow);
+    m_bandSettings = std::make_unique<CoolBarStoreSettings>(m_store);
+    m_bands = std::make_unique<CoolBarPersistence>(m_coolBar->model(), *m_bandSettings);
 
     auto *pageArea = new QWidget(central);
     m_pageLayout = new QVBoxLayout(pageArea);
@@ -112,23 +147,94 @@ void MainWindow::placeTabStrip(bool onTop)
 
 void MainWindow::start(const QString &commandLine)
 {
+    m_store.CreateKey(Settings::Root);
+    setEnabled(false);
+    m_store.WriteText(Settings::Root, QStringLiteral("AppPath"),
+                      QCoreApplication::applicationFilePath());
+    m_store.WriteText(Settings::Root, QStringLiteral("Ver"),
+                      QStringLiteral("%1.%2%3")
+                          .arg(QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                               QCoreApplication::applicationVersion().section(QLatin1Char('.'), 1, 1),
+                               QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2)));
+
+    m_language.setMainWindow(this);
+    m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+
+    m_bands->restoreLayout();
     m_configuration.EnsureDefaults();
 
     m_model->clear();
     m_tabs->NewTab();
     m_tabs->makeNewestCurrent();
     ApplySettings();
-    show();
+    setEnabled(true);
     m_tabs->ActivateTab();
+    show();
     m_tabs->FitTabWidths();
 
-    if (!commandLine.isEmpty())
-        m_tabs->OpenAddress(commandLine);
+    openCommandLine(commandLine);
+
+    if (m_configuration.number(QStringLiteral("FlashWindow")).failed())
+        m_store.WriteNumber(Settings::Root, QStringLiteral("FlashWindow"), 0);
+    runStartupList();
     if (m_configuration.isOn(QStringLiteral("OpenHomePageList")))
         openHomePages();
+    if (m_store.ReadNumber(Settings::BeforeCloseKey, QStringLiteral("Close")).is(1))
+        reopenPageList();
 
+    m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
     m_tabs->doubleClickGate().setSettled(true);
     m_timer1.start();
+}
+
+void MainWindow::openCommandLine(const QString &commandLine)
+{
+    if (commandLine.isEmpty())
+        return;
+    if (GroupFile::isGroupFile(commandLine))
+        openGroupInNewTabs(commandLine);
+    else
+        m_tabs->OpenAddress(commandLine);
+}
+
+void MainWindow::openGroupInNewTabs(const QString &path)
+{
+    for (const QString &entry : GroupFile::entries(path)) {
+        m_tabs->NewTab();
+        if (BrowserView *newest = m_tabs->newestView())
+            newest->Navigate2(entry);
+    }
+}
+
+void MainWindow::runStartupList()
+{
+    for (int i = 0; i < kStartupEntries; ++i) {
+        const QString program = m_store.ReadText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
+        if (!program.isEmpty() && program != kFailureMarker) {
+            // A program path, started directly: never through a shell.
+            QProcess::startDetached(program, {});
+            continue;
+        }
+        const QString group = m_store.ReadText(Settings::StartupKey, QStringLiteral("NRP%1").arg(i));
+        if (group.isEmpty() || group == kFailureMarker)
+            break;
+        for (const QString &entry : GroupFile::entries(group))
+            m_tabs->OpenAddress(entry);
+    }
+}
+
+void MainWindow::reopenPageList()
+{
+    const QString list = m_store.ReadText(Settings::BeforeCloseKey, QStringLiteral("Url"));
+    if (list == kFailureMarker)
+        return;
+    const QStringList addresses = PageList::reopenable(list);
+    for (int i = 0; i < addresses.size(); ++i) {
+        if (BrowserView *target = m_tabs->view(i + 1))
+            target->Navigate(addresses.at(i));
+        if (i + 1 < addresses.size())
+            m_tabs->NewTab();
+    }
 }
 
 void MainWindow::openHomePages()
@@ -165,7 +271,7 @@ void MainWindow::ApplySettings()
 
     m_tabs->setOpenInNewTab(m_configuration.number(QStringLiteral("AlwaysOpenNewTab")).is(1));
 
-    // Later: the tool bands' visibility.
+    m_bands->applyStoredVisibility();
 
     const NumberRead style = m_configuration.number(QStringLiteral("TabStyle"));
     if (style.is(1) || style.is(2) || style.is(3))
@@ -185,7 +291,8 @@ void MainWindow::ApplySettings()
         m_strip->setMultiRow(multiRow.is(1));
 
     // Later: the menus and lists other parts own (mail clients, blacklist,
-    // download managers, external tools, media switches, the language, groups).
+    // download managers, external tools, media switches, groups).
+    m_language.ApplyLanguage(this);
 }
 
 void MainWindow::applyWindowRectangle()
@@ -213,6 +320,90 @@ void MainWindow::applyWindowRectangle()
 void MainWindow::handleTimer1()
 {
     m_tabs->doubleClickGate().tick();
+    handOver();
+    writePageList();
+}
+
+void MainWindow::handOver()
+{
+    const QString handed = m_store.ReadText(Settings::Root, kNewUrl);
+    if (handed.isEmpty() || handed == kFailureMarker)
+        return;
+    // Cleared first, so an entry that fails to open is not opened again and again.
+    m_store.WriteText(Settings::Root, kNewUrl, QString());
+    if (GroupFile::isGroupFile(handed))
+        openGroupInNewTabs(handed);
+    else
+        m_tabs->OpenAddress(handed);
+    activateWindow();
+    raise();
+}
+
+void MainWindow::writePageList()
+{
+    QStringList addresses;
+    for (int index = 0; index < m_model->count(); ++index) {
+        BrowserView *tabView = m_tabs->view(m_model->tag(index));
+        addresses.append(tabView ? tabView->LocationURL() : QString());
+    }
+    const QString list = PageList::build(addresses);
+    if (list == m_lastPageList)
+        return;
+    m_store.WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), list);
+    m_lastPageList = list;
+}
+
+void MainWindow::closeFromSystem()
+{
+    m_closeSource = CloseSource::System;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (m_closeSource == CloseSource::User && m_model->count() > kTabsBeforeAsking) {
+        const auto answer = QMessageBox::information(
+            this, m_language.LangText(QStringLiteral("Brivane 2001")),
+            m_language.LangText(QStringLiteral("Are you sure?")),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            m_saveOnExit = false;
+            event->ignore();
+            return;
+        }
+    }
+    m_timer1.stop();
+    writePageList();
+    const bool keepPages = m_closeSource == CloseSource::System || m_saveOnExit;
+    m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), keepPages ? 1 : 0);
+
+    saveWindowRectangle();
+    m_bands->saveLayout();
+    m_coolBar->hide();
+
+    m_ending = true;
+    event->accept();
+}
+
+void MainWindow::saveWindowRectangle()
+{
+    const QString &root = Settings::Root;
+    if (isMaximized()) {
+        m_store.WriteNumber(root, QStringLiteral("WindowState"), 2);
+        return;
+    }
+    if (isMinimized())
+        showNormal();
+    const QRect frame = geometry();
+    m_store.WriteNumber(root, QStringLiteral("WindowLeft"), TabWidthRule::twipsFromPixels(frame.left()));
+    m_store.WriteNumber(root, QStringLiteral("WindowTop"), TabWidthRule::twipsFromPixels(frame.top()));
+    m_store.WriteNumber(root, QStringLiteral("WindowWidth"), TabWidthRule::twipsFromPixels(frame.width()));
+    m_store.WriteNumber(root, QStringLiteral("WindowHeight"), TabWidthRule::twipsFromPixels(frame.height()));
+    m_store.WriteNumber(root, QStringLiteral("WindowState"), 0);
 }
 
 void MainWindow::NewBlankTab()
@@ -248,6 +439,34 @@ void MainWindow::CloseAll()
 void MainWindow::Exit()
 {
     close();
+}
+
+void MainWindow::ExitAndSave()
+{
+    m_saveOnExit = true;
+    close();
+}
+
+void MainWindow::toggleBand(const QString &band, const char *actionName)
+{
+    const bool shown = m_bands->toggleBand(band);
+    if (QAction *toggle = m_menus.action(QString::fromLatin1(actionName)))
+        toggle->setChecked(shown);
+}
+
+void MainWindow::ToggleToolbarBand()
+{
+    toggleBand(CoolBarBands::Toolbar, "menuStandardButtons");
+}
+
+void MainWindow::ToggleAddressBand()
+{
+    toggleBand(CoolBarBands::Address, "menuAddressBar");
+}
+
+void MainWindow::ToggleLinksBand()
+{
+    toggleBand(CoolBarBands::Links, "menuLinksBar");
 }
 
 void MainWindow::GoBack()

@@ -12,7 +12,12 @@
 #include <memory>
 
 class BrowserViewFactory;
+class CloseBar;
 class Configuration;
+class CoolBar;
+class CoolBarPersistence;
+class CoolBarStoreSettings;
+class UiLanguage;
 class PageEvents;
 class QLabel;
 class QLineEdit;
@@ -28,13 +33,19 @@ class MainWindow : public QMainWindow, public CommandTarget
     Q_OBJECT
 public:
     MainWindow(SettingsStore &store, Configuration &configuration, BrowserViewFactory &factory,
-               QWidget *parent = nullptr);
+               UiLanguage &language, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence of the window; `commandLine` is what the program
     // was started with.
     void start(const QString &commandLine);
     void ApplySettings();
+
+    // Where a close request comes from: the operating system's closes keep
+    // the pages for reopening, the user's may ask first.
+    enum class CloseSource { User, System };
+    void closeFromSystem();
+    bool endingFlag() const { return m_ending; }
 
     TabManager &tabs() const { return *m_tabs; }
     TabStrip &tabStrip() const { return *m_strip; }
@@ -49,6 +60,10 @@ public:
     void CloseCurrentTab() override;
     void CloseAll() override;
     void Exit() override;
+    void ExitAndSave() override;
+    void ToggleToolbarBand() override;
+    void ToggleAddressBand() override;
+    void ToggleLinksBand() override;
     void GoBack() override;
     void GoForward() override;
     void GoHomePage() override;
@@ -59,8 +74,19 @@ public:
     void PreviousTab() override;
     void NextTab() override;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildLayout();
+    void openCommandLine(const QString &commandLine);
+    void openGroupInNewTabs(const QString &path);
+    void reopenPageList();
+    void runStartupList();
+    void handOver();
+    void writePageList();
+    void saveWindowRectangle();
+    void toggleBand(const QString &band, const char *actionName);
     void placeTabStrip(bool onTop);
     void applyWindowRectangle();
     void openHomePages();
@@ -68,14 +94,23 @@ private:
 
     SettingsStore &m_store;
     Configuration &m_configuration;
+    UiLanguage &m_language;
     std::unique_ptr<TabStripModel> m_model;
     TabStrip *m_strip = nullptr;
     ViewStack *m_stack = nullptr;
     QLineEdit *m_address = nullptr;
+    CoolBar *m_coolBar = nullptr;
+    CloseBar *m_closeBar = nullptr;
+    std::unique_ptr<CoolBarStoreSettings> m_bandSettings;
+    std::unique_ptr<CoolBarPersistence> m_bands;
     QLabel *m_statusText = nullptr;
     QVBoxLayout *m_pageLayout = nullptr;
     TabManager *m_tabs = nullptr;
     PageEvents *m_pageEvents = nullptr;
     MenuBuilder m_menus;
     QTimer m_timer1;
+    QString m_lastPageList;
+    CloseSource m_closeSource = CloseSource::User;
+    bool m_saveOnExit = false;
+    bool m_ending = false;
 };

@@ -1,5 +1,7 @@
 #include "viewtestbed.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
@@ -128,10 +130,67 @@ TEST_F(NavigationTest, KilledRendererLeavesAMessageAndOtherViewsGoOn)
     ASSERT_TRUE(load(other, next));
     EXPECT_EQ(other->LocationName(), QStringLiteral("B"));
 
-    ASSERT_TRUE(load(victim, server.url(QStringLiteral("/a.html"))));
+    ASSERT_TRUE(loadBy(victim, [panel] {
+        panel->findChild<QPushButton *>(QStringLiteral("ReloadButton"))->click();
+    }));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(ViewTestBed::engineWidgetOf(victim)->isVisible());
     EXPECT_THAT(markupOf(victim).toStdString(), HasSubstr("<p>alive</p>"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationTest, PageGoesFullScreenAndEscapeBringsItBack)
+{
+    server.addHtml(QStringLiteral("/video.html"),
+                   "<title>Video</title><button onclick=\"document.documentElement"
+                   ".requestFullscreen()\" style=\"position:fixed;inset:0\">Full</button>");
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/video.html"))));
+    QWebEngineView *engine = engineWidgetOf(view);
+    // A full-screen request needs a real click; a click that comes before the
+    // renderer has laid the page out is lost, so click until the page reacts.
+    ASSERT_TRUE(waitFor([&] { return engine->focusProxy() != nullptr; }));
+    QWidget *fullScreen = nullptr;
+    QElapsedTimer sinceClick;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("FullScreenWindow") && window->isVisible())
+                fullScreen = window;
+        }
+        if (!fullScreen && (!sinceClick.isValid() || sinceClick.elapsed() > 300)) {
+            QTest::mouseClick(engine->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
+            sinceClick.start();
+        }
+        return fullScreen != nullptr;
+    }));
+    EXPECT_EQ(engine->window(), fullScreen);
+
+    QTest::keyClick(fullScreen, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return engine->parentWidget() == view->widget(); }));
+    EXPECT_TRUE(engine->isVisible());
+}
+
+TEST_F(NavigationTest, HiddenViewIsDiscardedAndComesBack)
+{
+    server.addHtml(QStringLiteral("/a.html"), "<title>A</title><p>kept</p>");
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/a.html"))));
+    QWebEnginePage *page = engineWidgetOf(view)->page();
+
+    view->setLifecycleState(ViewLifecycle::Discarded);
+    EXPECT_EQ(page->lifecycleState(), QWebEnginePage::LifecycleState::Active) << "shown";
+
+    view->widget()->hide();
+    view->setLifecycleState(ViewLifecycle::Discarded);
+    EXPECT_EQ(page->lifecycleState(), QWebEnginePage::LifecycleState::Discarded);
+    EXPECT_EQ(view->LocationName(), QStringLiteral("A"));
+
+    view->widget()->show();
+    ASSERT_TRUE(loadBy(view, [view] { view->setLifecycleState(ViewLifecycle::Active); }));
+    EXPECT_THAT(markupOf(view).toStdString(), HasSubstr("<p>kept</p>"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "viewtestbed.h"
 
-#include <QTest>
 #include <QWebEngineView>
 
 #include <gmock/gmock.h>
@@ -92,7 +91,7 @@ TEST_P(FilledPopupTest, IsNeverAttachedAndNothingCrashes)
         ASSERT_TRUE(waitFor([&] { return textOf(popup).contains(GetParam().filledText); }));
     }
     // Time enough for a crash to happen if the page had a widget.
-    QTest::qWait(700);
+    pause(700);
 
     EXPECT_EQ(engineWidgetOf(popup), nullptr);
     EXPECT_EQ(opener->LocationName(), QStringLiteral("opened"));
@@ -126,7 +125,7 @@ TEST_F(PopupTest, FilledPopupIsShownOnceItLoadsARealAddress)
     ASSERT_TRUE(waitFor([&] { return engineWidgetOf(popup) != nullptr; }));
     EXPECT_EQ(popup->LocationName(), QStringLiteral("Popup"));
     EXPECT_THAT(markupOf(popup).toStdString(), HasSubstr("<p>real</p>"));
-    QTest::qWait(300);
+    pause(300);
     EXPECT_TRUE(engineWidgetOf(popup)->isVisible());
 }
 

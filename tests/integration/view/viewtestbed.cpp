@@ -2,7 +2,8 @@
 
 #include "platform/webengine/webengineviewfactory.h"
 
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWebEngineView>
 #include <QWidget>
 
@@ -113,7 +114,28 @@ bool ViewTestBed::loadBy(BrowserView *view, const std::function<void()> &action)
 
 bool ViewTestBed::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    // A real event loop rather than QTest::qWaitFor: that one sleeps between
+    // rounds of events, and the engine, which runs its browser side on this
+    // thread's event loop, then takes seconds for a page.
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+void ViewTestBed::pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 namespace {
@@ -122,7 +144,7 @@ QString waitForAnswer(const std::function<void(std::function<void(const QString 
 {
     auto answer = std::make_shared<std::optional<QString>>();
     ask([answer](const QString &text) { *answer = text; });
-    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 10000))
+    if (!ViewTestBed::waitFor([&] { return answer->has_value(); }))
         return QStringLiteral("<no answer>");
     return **answer;
 }

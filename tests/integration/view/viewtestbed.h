@@ -39,6 +39,12 @@ public:
 
 class ViewTestBed : public ::testing::Test
 {
+public:
+    // Runs the event loop until the condition holds or the time is up.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
+    // Runs the event loop for a while.
+    static void pause(int ms);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,7 +55,6 @@ protected:
     bool load(BrowserView *view, const QUrl &url);
     // Runs an action that loads something and waits for the end of the load.
     static bool loadBy(BrowserView *view, const std::function<void()> &action);
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000);
     static QString markupOf(BrowserView *view);
     static QString textOf(BrowserView *view);
     // The engine widget inside a view's widget, null while it has none.

@@ -40,8 +40,7 @@ TEST(LanguageCatalogTest, ListsLanguageFilesInNameOrderAfterEnglish)
 
     const LanguageCatalog catalog = LanguageCatalog::scan(dirs.home());
 
-    EXPECT_EQ(captions(catalog),
-              (QStringList{"English", "Alpha", "Beta", "english", QString()}));
+    EXPECT_EQ(captions(catalog), (QStringList{"English", "Alpha", "Beta", "english", QString()}));
     EXPECT_EQ(fileNames(catalog),
               (QStringList{"bveng.ini", "A.INI", "b.ini", "e.ini", "noinfo.ini"}));
     EXPECT_EQ(catalog.at(0).path, dirs.home() + QStringLiteral("/Language/bveng.ini"));

@@ -26,9 +26,8 @@ TEST_P(LanguageFontTest, SetsOnlyTheAttributesTheFileGives)
 {
     const FontCase &c = GetParam();
     TestDirs dirs;
-    const QString path =
-        c.content ? writeLanguageFile(dirs, QStringLiteral("x.ini"), c.content)
-                  : dirs.home() + QStringLiteral("/Language/missing.ini");
+    const QString path = c.content ? writeLanguageFile(dirs, QStringLiteral("x.ini"), c.content)
+                                   : dirs.home() + QStringLiteral("/Language/missing.ini");
 
     const QFont font = LanguageFont::read(path).appliedTo(QFont(QStringLiteral("Base Face"), 7));
 

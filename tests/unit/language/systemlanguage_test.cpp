@@ -39,19 +39,17 @@ TEST_P(SystemLanguageTest, ChoosesMenuPositionFromLocale)
         << c.locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
-                         testing::Values(
-                             // Simplified Chinese
-                             LocaleCase{"zh_CN", 2}, LocaleCase{"zh_SG", 2},
-                             LocaleCase{"zh_Hans", 2}, LocaleCase{"zh_Hans_HK", 2},
-                             LocaleCase{"zh", 2},
-                             // Traditional Chinese
-                             LocaleCase{"zh_TW", 1}, LocaleCase{"zh_HK", 1},
-                             LocaleCase{"zh_MO", 1}, LocaleCase{"zh_Hant", 1},
-                             LocaleCase{"zh_Hant_CN", 1}, LocaleCase{"zh-TW", 1},
-                             // Everything else
-                             LocaleCase{"en_US", 0}, LocaleCase{"ja_JP", 0},
-                             LocaleCase{"de_DE", 0}, LocaleCase{"C", 0}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SystemLanguageTest,
+    testing::Values(
+        // Simplified Chinese
+        LocaleCase{"zh_CN", 2}, LocaleCase{"zh_SG", 2}, LocaleCase{"zh_Hans", 2},
+        LocaleCase{"zh_Hans_HK", 2}, LocaleCase{"zh", 2},
+        // Traditional Chinese
+        LocaleCase{"zh_TW", 1}, LocaleCase{"zh_HK", 1}, LocaleCase{"zh_MO", 1},
+        LocaleCase{"zh_Hant", 1}, LocaleCase{"zh_Hant_CN", 1}, LocaleCase{"zh-TW", 1},
+        // Everything else
+        LocaleCase{"en_US", 0}, LocaleCase{"ja_JP", 0}, LocaleCase{"de_DE", 0}, LocaleCase{"C", 0}),
+    caseName);
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kTraditional = "[Info]\r\nLanguage=Traditional\r\n"
@@ -28,11 +30,12 @@ protected:
         english = writeLanguageFile(dirs, QStringLiteral("bveng.ini"), kEnglish);
     }
 
-    UiLanguage setUp(std::optional<qint32> saved, const char *locale = "en_US")
+    std::unique_ptr<UiLanguage> setUp(std::optional<qint32> saved, const char *locale = "en_US")
     {
         setting.value = saved;
-        UiLanguage language(dirs.home(), setting.access(), QLocale(QString::fromLatin1(locale)));
-        language.SetUpLanguages(nullptr);
+        auto language = std::make_unique<UiLanguage>(dirs.home(), setting.access(),
+                                                     QLocale(QString::fromLatin1(locale)));
+        language->SetUpLanguages(nullptr);
         return language;
     }
 
@@ -62,11 +65,11 @@ class UiLanguageSetUpTest : public UiLanguageTest, public testing::WithParamInte
 TEST_P(UiLanguageSetUpTest, ChecksSavedOrChosenLanguage)
 {
     const SetUpCase &c = GetParam();
-    const UiLanguage language = setUp(c.saved, c.locale);
+    const auto language = setUp(c.saved, c.locale);
 
     EXPECT_EQ(setting.writes, c.writes);
-    EXPECT_EQ(language.checkedIndex(), c.checked);
-    EXPECT_EQ(language.activeLanguageFile(), language.catalog().at(c.checked).path);
+    EXPECT_EQ(language->checkedIndex(), c.checked);
+    EXPECT_EQ(language->activeLanguageFile(), language->catalog().at(c.checked).path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,56 +86,56 @@ TEST_F(UiLanguageTest, FirstStartChoiceWithoutItsFileFallsBackToEnglish)
 {
     QFile::remove(traditional);
     QFile::remove(simplified);
-    const UiLanguage language = setUp(std::nullopt, "zh_CN");
+    const auto language = setUp(std::nullopt, "zh_CN");
 
     EXPECT_EQ(setting.writes, (QList<qint32>{2, 0}));
-    EXPECT_TRUE(language.englishActive());
-    EXPECT_EQ(language.activeLanguageFile(), english);
+    EXPECT_TRUE(language->englishActive());
+    EXPECT_EQ(language->activeLanguageFile(), english);
 }
 
 TEST_F(UiLanguageTest, LangTextGivesTranslationOrEnglishText)
 {
-    UiLanguage language = setUp(2);
-    EXPECT_EQ(language.LangText(QStringLiteral("&File")), QStringLiteral("SC File"));
-    EXPECT_EQ(language.LangText(QStringLiteral("Not there")), QStringLiteral("Not there"));
-    EXPECT_EQ(language.LangText(QStringLiteral("Empty")), QStringLiteral("Empty"));
-    EXPECT_EQ(language.LangText(QStringLiteral("&file")), QStringLiteral("&file"));
+    auto language = setUp(2);
+    EXPECT_EQ(language->LangText(QStringLiteral("&File")), QStringLiteral("SC File"));
+    EXPECT_EQ(language->LangText(QStringLiteral("Not there")), QStringLiteral("Not there"));
+    EXPECT_EQ(language->LangText(QStringLiteral("Empty")), QStringLiteral("Empty"));
+    EXPECT_EQ(language->LangText(QStringLiteral("&file")), QStringLiteral("&file"));
 }
 
 TEST_F(UiLanguageTest, LangTextWithMissingFileGivesEnglishText)
 {
-    UiLanguage language = setUp(2);
+    auto language = setUp(2);
     QFile::remove(simplified);
-    EXPECT_EQ(language.LangText(QStringLiteral("&File")), QStringLiteral("&File"));
-    EXPECT_EQ(language.LangText(QStringLiteral("Are you sure?")), QStringLiteral("Are you sure?"));
+    EXPECT_EQ(language->LangText(QStringLiteral("&File")), QStringLiteral("&File"));
+    EXPECT_EQ(language->LangText(QStringLiteral("Are you sure?")), QStringLiteral("Are you sure?"));
 }
 
 TEST_F(UiLanguageTest, LangTextWithEnglishActiveConsultsEnglishFile)
 {
-    UiLanguage language = setUp(0);
-    EXPECT_EQ(language.LangText(QStringLiteral("Brivane 2001")), QStringLiteral("Brivane"));
-    EXPECT_EQ(language.LangText(QStringLiteral("&File")), QStringLiteral("&File"));
+    auto language = setUp(0);
+    EXPECT_EQ(language->LangText(QStringLiteral("Brivane 2001")), QStringLiteral("Brivane"));
+    EXPECT_EQ(language->LangText(QStringLiteral("&File")), QStringLiteral("&File"));
 }
 
 // Without a main window the change still switches the table, writes the
 // index and rebuilds the toolbar.
 TEST_F(UiLanguageTest, ChangeLoadsNewTableAndSavesIndex)
 {
-    UiLanguage language = setUp(2);
+    auto language = setUp(2);
     int rebuilds = 0;
-    language.setToolbarRebuild([&rebuilds] { ++rebuilds; });
-    ASSERT_EQ(language.LangText(QStringLiteral("&File")), QStringLiteral("SC File"));
+    language->setToolbarRebuild([&rebuilds] { ++rebuilds; });
+    ASSERT_EQ(language->LangText(QStringLiteral("&File")), QStringLiteral("SC File"));
 
-    language.ChangeLanguage(1);
+    language->ChangeLanguage(1);
 
-    EXPECT_EQ(language.checkedIndex(), 1);
-    EXPECT_EQ(language.activeLanguageFile(), traditional);
-    EXPECT_EQ(language.LangText(QStringLiteral("&File")), QStringLiteral("TC File"));
+    EXPECT_EQ(language->checkedIndex(), 1);
+    EXPECT_EQ(language->activeLanguageFile(), traditional);
+    EXPECT_EQ(language->LangText(QStringLiteral("&File")), QStringLiteral("TC File"));
     EXPECT_EQ(setting.writes, QList<qint32>{1});
     EXPECT_EQ(rebuilds, 1);
 
-    language.ChangeLanguage(7);
-    EXPECT_EQ(language.checkedIndex(), 1);
+    language->ChangeLanguage(7);
+    EXPECT_EQ(language->checkedIndex(), 1);
     EXPECT_EQ(setting.writes, QList<qint32>{1});
 }
 

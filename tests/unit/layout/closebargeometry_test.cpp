@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, CloseBarButtons,
                                            // touching the upper button's bottom edge is allowed
                                            ButtonsCase{56, 30, true}, ButtonsCase{55, 29, false},
                                            // one row of tool bands: 35 + 90 twips
-                                           ButtonsCase{41, 15, false}, ButtonsCase{10, -16, false}));
+                                           ButtonsCase{41, 15, false},
+                                           ButtonsCase{10, -16, false}));
 
 TEST(CloseBarGeometry, HeightForBothIsTheLeastThatShowsTheUpperButton)
 {

@@ -49,7 +49,8 @@ public:
             QStringList bands;
             for (int i : row) {
                 const QRect r = layout.rects.at(i);
-                bands << QStringLiteral("%1%2-%3").arg(letterOf(i)).arg(r.left()).arg(r.right() + 1);
+                bands
+                    << QStringLiteral("%1%2-%3").arg(letterOf(i)).arg(r.left()).arg(r.right() + 1);
             }
             rows << bands.join(QLatin1Char(' '));
         }
@@ -77,9 +78,9 @@ private:
 struct LayoutCase
 {
     const char *name;
-    const char *hidden;   // letters of hidden bands
-    const char *newRows;  // letters of bands with the new-row flag
-    int toolbarWidth;     // what the toolbar asks for
+    const char *hidden;  // letters of hidden bands
+    const char *newRows; // letters of bands with the new-row flag
+    int toolbarWidth;    // what the toolbar asks for
     int barWidth;
     const char *expected; // Bands::describe
     int height;
@@ -128,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // too narrow: the bands before the last give way from right to left
         LayoutCase{"narrow row", "", "", 200, 300, "T0-150 U150-250 L250-300", 35},
         LayoutCase{"narrower than the minimums", "", "", 200, 100, "T0-40 U40-140 L140-190", 35},
-        LayoutCase{"last band keeps its minimum", "", "U", 0, 30, "T0-40 | U0-100 L100-150",
-                   63}));
+        LayoutCase{"last band keeps its minimum", "", "U", 0, 30, "T0-40 | U0-100 L100-150", 63}));
 
 struct GestureCase
 {
@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // dragging the links band's gripper resizes the address band before it
         GestureCase{"eL:400", "1", "T0-900 | U0-400 L400-900"},
-        GestureCase{"eL:30", "1", "T0-900 | U0-100 L100-900"},   // not below its minimum
-        GestureCase{"eL:890", "1", "T0-900 | U0-850 L850-900"},  // the links band keeps its own
-        GestureCase{"eL:600", "0", "T0-900 | U0-600 L600-900"},  // no change
+        GestureCase{"eL:30", "1", "T0-900 | U0-100 L100-900"},  // not below its minimum
+        GestureCase{"eL:890", "1", "T0-900 | U0-850 L850-900"}, // the links band keeps its own
+        GestureCase{"eL:600", "0", "T0-900 | U0-600 L600-900"}, // no change
         GestureCase{"eU:300 eT:10", "00", "T0-900 | U0-600 L600-900"}, // first of their rows
         // down: a band that does not start a row starts one
         GestureCase{"nL", "1", "T0-900 | U0-900 | L0-900"},

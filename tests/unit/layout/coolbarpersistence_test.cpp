@@ -100,21 +100,20 @@ TEST_P(CoolBarRestore, LaysTheStoredLayoutOverTheDesignedOne)
 
 constexpr auto none = std::nullopt;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CoolBarRestore,
-    ::testing::Values(
-        // nothing readable: the designed layout stays
-        RestoreCase{"nothing stored", none, none, none, true, false, 600},
-        RestoreCase{"flags swapped", 0, -1, 4500, false, true, 300},
-        RestoreCase{"only the links flag", none, -1, none, true, true, 600},
-        RestoreCase{"only the width", none, none, 3000, true, false, 200},
-        // any number but 0 counts as true
-        RestoreCase{"other true numbers", 1, 7, none, true, true, 600},
-        // twips to whole pixels, 15 to a pixel
-        RestoreCase{"width rounded", none, none, 2980, true, false, 199},
-        RestoreCase{"negative width", none, none, -150, true, false, 0},
-        RestoreCase{"huge width", none, none, 2147483647, true, false,
-                    CoolBarPersistence::kMaxBandWidth}));
+INSTANTIATE_TEST_SUITE_P(Cases, CoolBarRestore,
+                         ::testing::Values(
+                             // nothing readable: the designed layout stays
+                             RestoreCase{"nothing stored", none, none, none, true, false, 600},
+                             RestoreCase{"flags swapped", 0, -1, 4500, false, true, 300},
+                             RestoreCase{"only the links flag", none, -1, none, true, true, 600},
+                             RestoreCase{"only the width", none, none, 3000, true, false, 200},
+                             // any number but 0 counts as true
+                             RestoreCase{"other true numbers", 1, 7, none, true, true, 600},
+                             // twips to whole pixels, 15 to a pixel
+                             RestoreCase{"width rounded", none, none, 2980, true, false, 199},
+                             RestoreCase{"negative width", none, none, -150, true, false, 0},
+                             RestoreCase{"huge width", none, none, 2147483647, true, false,
+                                         CoolBarPersistence::kMaxBandWidth}));
 
 TEST_F(CoolBarPersistenceTest, SavesFlagsAsMinusOneAndZeroAndTheWidthInTwips)
 {
@@ -183,15 +182,15 @@ TEST_P(CoolBarStoredVisibility, HidesBandsStoredAsZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoolBarStoredVisibility,
-    ::testing::Values(
-        VisibilityCase{"first start", none, none, none, "TUL", ""},
-        VisibilityCase{"all on", 1, 1, 1, "TUL", ""},
-        // only 0 hides; other numbers match nothing
-        VisibilityCase{"odd numbers", 2, -1, 5, "TUL", ""},
-        VisibilityCase{"toolbar off", 0, 1, none, "UL", "CoolToolbar=0"},
-        // the toggle rewrites each 0, toolbar first, then links, then address
-        VisibilityCase{"all off", 0, 0, 0, "", "CoolToolbar=0 CoolLinks=0 CoolURLText=0"},
-        VisibilityCase{"address off", none, 0, 1, "TL", "CoolURLText=0"}));
+    ::testing::Values(VisibilityCase{"first start", none, none, none, "TUL", ""},
+                      VisibilityCase{"all on", 1, 1, 1, "TUL", ""},
+                      // only 0 hides; other numbers match nothing
+                      VisibilityCase{"odd numbers", 2, -1, 5, "TUL", ""},
+                      VisibilityCase{"toolbar off", 0, 1, none, "UL", "CoolToolbar=0"},
+                      // the toggle rewrites each 0, toolbar first, then links, then address
+                      VisibilityCase{"all off", 0, 0, 0, "",
+                                     "CoolToolbar=0 CoolLinks=0 CoolURLText=0"},
+                      VisibilityCase{"address off", none, 0, 1, "TL", "CoolURLText=0"}));
 
 TEST_F(CoolBarPersistenceTest, ToggleFlipsTheBandAndWritesItsSetting)
 {

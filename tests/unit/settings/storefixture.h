@@ -2,6 +2,7 @@
 // A settings store on a fresh temporary file, with the invalid-path messages
 // it shows collected instead of shown.
 
+#include "tests/support/qtprinters.h"
 #include "brivane/settings/settingsstore.h"
 #include "platform/storebackend.h"
 #include "tests/support/testdirs.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Failed comparisons of texts print the text (as UTF-8), not its bytes.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline const QString kSettingsRoot =
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane");

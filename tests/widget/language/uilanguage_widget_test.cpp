@@ -144,8 +144,7 @@ protected:
     static void expectFont(const QWidget *widget, const QString &family, qreal points)
     {
         EXPECT_EQ(widget->font().family(), family) << widget->metaObject()->className();
-        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points)
-            << widget->metaObject()->className();
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points) << widget->metaObject()->className();
     }
 
     TestDirs dirs;
@@ -169,11 +168,11 @@ protected:
     QFont originalFont;
 };
 
-const QStringList kEnglishTexts{"Test Window", "&File",    "&Blank",   "-",        "Pop-up",
-                                "&Current",    "Address:  ", "Not in the table", "&Refresh",
-                                "&Remember",   "&Choice",  "Frame",    "Quick",    "Frame",
-                                "Tab",         "Tab tip",  "Stop",     "Stop tip", "&Blank",
-                                "&Remember"};
+const QStringList kEnglishTexts{"Test Window", "&File",     "&Blank",     "-",
+                                "Pop-up",      "&Current",  "Address:  ", "Not in the table",
+                                "&Refresh",    "&Remember", "&Choice",    "Frame",
+                                "Quick",       "Frame",     "Tab",        "Tab tip",
+                                "Stop",        "Stop tip",  "&Blank",     "&Remember"};
 
 TEST_F(UiLanguageWidgetTest, ChangeTranslatesEachKindOfControlAndBackToEnglish)
 {
@@ -185,10 +184,24 @@ TEST_F(UiLanguageWidgetTest, ChangeTranslatesEachKindOfControlAndBackToEnglish)
     // The separator, a text without entry, a line edit, a toolbar button's
     // caption and the texts of another window stay as they are.
     EXPECT_EQ(texts(), (QStringList{QString::fromUtf8("测试"),
-                                    "SC &File", "SC &Blank", "-", "SC Pop-up", "SC &Current",
-                                    "SC Address:  ", "Not in the table", "SC &Refresh",
-                                    "SC &Remember", "SC &Choice", "SC Frame", "SC Quick", "Frame",
-                                    "SC Tab", "SC Tab tip", "Stop", "SC Stop tip", "SC &Blank",
+                                    "SC &File",
+                                    "SC &Blank",
+                                    "-",
+                                    "SC Pop-up",
+                                    "SC &Current",
+                                    "SC Address:  ",
+                                    "Not in the table",
+                                    "SC &Refresh",
+                                    "SC &Remember",
+                                    "SC &Choice",
+                                    "SC Frame",
+                                    "SC Quick",
+                                    "Frame",
+                                    "SC Tab",
+                                    "SC Tab tip",
+                                    "Stop",
+                                    "SC Stop tip",
+                                    "SC &Blank",
                                     "&Remember"}));
 
     language.ChangeLanguage(0);
@@ -282,7 +295,8 @@ TEST_F(UiLanguageWidgetTest, MenuListsLanguagesAndChecksActiveOne)
     }
     EXPECT_EQ(captions, (QStringList{"English", "TC", "SC"}));
     EXPECT_EQ(checked, (QList<bool>{false, false, true}));
-    EXPECT_EQ(entries.at(1)->data().toString(), dirs.home() + QStringLiteral("/Language/bvbig5.ini"));
+    EXPECT_EQ(entries.at(1)->data().toString(),
+              dirs.home() + QStringLiteral("/Language/bvbig5.ini"));
 
     entries.at(1)->trigger();
     EXPECT_EQ(language.checkedIndex(), 1);

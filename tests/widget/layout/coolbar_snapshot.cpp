@@ -15,8 +15,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral("/tmp/coolbar.png");
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/coolbar.png");
 
     QWidget window;
     window.resize(900, 120);
@@ -51,8 +51,8 @@ int main(int argc, char **argv)
     // The window's own layout: the close bar at the right edge, a little
     // higher than the rebar, which runs a little under it.
     const int rebarHeight = coolBar->heightForWidth(window.width());
-    closeBar->setGeometry(CloseBarGeometry::areaRect(
-        window.width(), rebarHeight, QRect(QPoint(0, 0), closeBar->sizeHint())));
+    closeBar->setGeometry(CloseBarGeometry::areaRect(window.width(), rebarHeight,
+                                                     QRect(QPoint(0, 0), closeBar->sizeHint())));
     coolBar->setGeometry(0, 0, CloseBarGeometry::rebarWidth(closeBar->x()), rebarHeight);
     closeBar->raise();
 

@@ -249,6 +249,21 @@ TEST_F(CoolBarTest, RightButtonAsksForTheMenuAndOtherButtonsSaySo)
     EXPECT_EQ(menu.size(), 1);
 }
 
+TEST_F(CoolBarTest, TranslatesItsBandCaptions)
+{
+    const int childLeft = address->x();
+    bar.translateTexts([](const QString &text) {
+        return text == QStringLiteral("Address:  ") ? QStringLiteral("Web address of the page:  ")
+                                                    : text;
+    });
+    EXPECT_EQ(bar.bandCaption(CoolBarBands::Address), QStringLiteral("Web address of the page:  "));
+    EXPECT_EQ(bar.bandCaption(CoolBarBands::Toolbar), QString());
+    EXPECT_FALSE(bar.takesWindowFont());
+    // the longer caption pushes the address box to the right
+    EXPECT_GT(address->x(), childLeft);
+    EXPECT_TRUE(rectOf(CoolBarBands::Address).contains(address->geometry()));
+}
+
 TEST_F(CoolBarTest, FollowsItsChildrenAndMinimumHeights)
 {
     const int before = bar.height();

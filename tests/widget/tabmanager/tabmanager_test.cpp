@@ -1,5 +1,6 @@
 // The tab manager wired into the real main window, with scriptable views.
 
+#include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
@@ -46,7 +47,9 @@ protected:
     // Starts the window; settings written before this call apply at start.
     void start(const QString &commandLine = QString())
     {
-        window = std::make_unique<MainWindow>(*store, *configuration, factory);
+        language = std::make_unique<UiLanguage>(
+            dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
+        window = std::make_unique<MainWindow>(*store, *configuration, factory, *language);
         window->start(commandLine);
     }
 
@@ -67,6 +70,7 @@ protected:
     std::unique_ptr<AppSettings> appSettings;
     std::unique_ptr<Configuration> configuration;
     FakeBrowserViewFactory factory;
+    std::unique_ptr<UiLanguage> language;
     std::unique_ptr<MainWindow> window;
 };
 

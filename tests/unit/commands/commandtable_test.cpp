@@ -1,0 +1,61 @@
+// The command table is the single source of menus, shortcuts and toolbar
+// keys: it must stay free of clashes and every command must have a handler.
+
+#include "brivane/commands/commandtable.h"
+
+#include <QKeySequence>
+#include <QSet>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+TEST(CommandTable, NamesShortcutsAndKeysAreUniqueAndCommandsHaveHandlers)
+{
+    QSet<QString> names, shortcuts, keys, menus;
+    for (const CommandEntry &entry : commandTable()) {
+        const QString name = QString::fromLatin1(entry.objectName);
+        const QString parent = QString::fromLatin1(entry.parent);
+        SCOPED_TRACE(name.toStdString());
+
+        if (!parent.isEmpty()) {
+            EXPECT_TRUE(menus.contains(parent)) << "parent menu must come first";
+        }
+
+        switch (entry.kind) {
+        case CommandEntry::Kind::Menu:
+            menus.insert(name);
+            break;
+        case CommandEntry::Kind::Separator:
+            EXPECT_FALSE(parent.isEmpty());
+            continue;
+        case CommandEntry::Kind::Command:
+            EXPECT_NE(entry.handler, nullptr);
+            EXPECT_FALSE(parent.isEmpty());
+            break;
+        }
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(names.contains(name)) << "duplicate object name";
+        names.insert(name);
+
+        if (*entry.shortcut) {
+            const QString shortcut =
+                QKeySequence(QString::fromLatin1(entry.shortcut)).toString(QKeySequence::PortableText);
+            EXPECT_FALSE(shortcut.isEmpty()) << "unparsable shortcut " << entry.shortcut;
+            EXPECT_FALSE(shortcuts.contains(shortcut)) << "duplicate shortcut " << entry.shortcut;
+            shortcuts.insert(shortcut);
+        }
+        if (*entry.toolbarKey) {
+            EXPECT_FALSE(keys.contains(QString::fromLatin1(entry.toolbarKey)));
+            keys.insert(QString::fromLatin1(entry.toolbarKey));
+        }
+    }
+}
+
+TEST(CommandTable, LooksUpToolbarKeysExactly)
+{
+    ASSERT_NE(findByToolbarKey("KeyNew"), nullptr);
+    EXPECT_STREQ(findByToolbarKey("KeyNew")->objectName, "menuNewBlank");
+    EXPECT_EQ(findByToolbarKey("keynew"), nullptr);
+    EXPECT_EQ(findByToolbarKey(""), nullptr);
+    EXPECT_EQ(findByToolbarKey("KeyNoSuchButton"), nullptr);
+}
