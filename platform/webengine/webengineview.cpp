@@ -235,6 +235,8 @@ QWebEnginePage *WebEngineView::adoptAsPopup()
 void WebEngineView::handleLoadStarted()
 {
     m_navigationRequested = false;
+    // The page's title arrives while it loads: the document exists from here.
+    m_loadedOnce = true;
     m_charset.clear();
     if (m_rendererDead) {
         m_rendererDead = false;

@@ -70,6 +70,7 @@ class BrivaneTestCase(unittest.TestCase):
         self.xvfb = Xvfb()
         self.xvfb.start()
         self.procs = []
+        self.logs = []
         self.env = dict(os.environ)
         self.env.update({
             "DISPLAY": self.xvfb.display,
@@ -89,6 +90,8 @@ class BrivaneTestCase(unittest.TestCase):
             if proc.poll() is None:
                 proc.send_signal(signal.SIGKILL)
                 proc.wait(10)
+        for log in self.logs:
+            log.close()
         self.xvfb.stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -97,6 +100,7 @@ class BrivaneTestCase(unittest.TestCase):
         proc = subprocess.Popen([os.path.join(BIN_DIR, "brivane"), *args], env=self.env,
                                 stdout=log, stderr=subprocess.STDOUT)
         self.procs.append(proc)
+        self.logs.append(log)
         return proc
 
     def reg(self, *args):
