@@ -148,7 +148,7 @@ void WebEngineView::Navigate(const QString &address)
     const QUrl url = addressToUrl(address);
     if (!url.isValid())
         return;
-    m_navigationRequested = true;
+    m_navigationRequested = url != kBlank;
     m_page->load(url);
 }
 
@@ -274,6 +274,10 @@ bool WebEngineView::Busy() const
 {
     // The engine reports 100% progress well before the load has finished:
     // busy follows the loading state, from the request until the end.
+    // Blanking a view is instant to its callers: a blank view is idle, so
+    // the next address may reuse it.
+    if (!m_navigationRequested && m_page->requestedUrl() == kBlank)
+        return false;
     return m_navigationRequested || m_page->isLoading();
 }
 

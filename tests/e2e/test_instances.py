@@ -1,0 +1,67 @@
+"""One running instance per settings store: a second start hands its command
+line over, and the pages of a run that did not end cleanly come back."""
+
+import os
+import signal
+import subprocess
+import unittest
+
+from e2e_harness import ROOT_KEY, BrivaneTestCase, wait_for
+
+PAGE_LIST_KEY = ROOT_KEY + "\\BeforCloseUrl"
+
+
+class Instances(BrivaneTestCase):
+    def setUp(self):
+        super().setUp()
+        # Only the pages a test opens: no home pages.
+        self.reg("mkkey", ROOT_KEY)
+        self.reg("set", ROOT_KEY, "OpenHomePageList", "--number", "0")
+
+    def page_list(self):
+        return self.get("Url", PAGE_LIST_KEY) or ""
+
+    def start_and_wait(self, *args):
+        proc = self.start_brivane(*args)
+        self.assertTrue(self.wait_for_window("Brivane 2001"), "no main window")
+        self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 30))
+        return proc
+
+    def test_second_start_hands_over_address_and_group(self):
+        first = self.start_and_wait()
+        second = subprocess.run([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"),
+                                 "file:///handed/over.html"], env=self.env, timeout=30)
+        self.assertEqual(second.returncode, 0)
+        self.assertTrue(wait_for(lambda: "file:///handed/over.html;" in self.page_list(), 5),
+                        self.page_list())
+        self.assertEqual(self.get("NewUrl"), "", "the hand-over value is taken and cleared")
+
+        group = os.path.join(self.tmp, "two.nrp")
+        with open(group, "wb") as out:
+            out.write(b"[URL]\r\nU0=file:///g/one.html\r\nU1=file:///g/two.html\r\n")
+        subprocess.run([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"), group],
+                       env=self.env, timeout=30)
+        self.assertTrue(wait_for(lambda: "file:///g/one.html;file:///g/two.html;" in self.page_list(), 5),
+                        self.page_list())
+        self.assertIsNone(first.poll())
+        titles = [t for t in self.window_titles() if t.startswith("Brivane 2001")]
+        self.assertEqual(len(titles), 1, "the second start showed no window of its own")
+
+    def test_killed_run_reopens_its_pages_clean_exit_does_not(self):
+        proc = self.start_and_wait("file:///kept/page.html")
+        self.assertTrue(wait_for(lambda: "file:///kept/page.html;" in self.page_list(), 10))
+        proc.send_signal(signal.SIGKILL)
+        proc.wait(10)
+
+        again = self.start_and_wait()
+        self.assertTrue(wait_for(lambda: self.page_list().startswith("file:///kept/page.html;"), 10),
+                        "pages of the killed run were not reopened: %r" % self.page_list())
+
+        # A polite termination request counts as a close by the system: pages kept.
+        again.send_signal(signal.SIGTERM)
+        again.wait(20)
+        self.assertEqual(self.get("Close", PAGE_LIST_KEY), "1")
+
+
+if __name__ == "__main__":
+    unittest.main()
