@@ -12,28 +12,26 @@ QString fromEnv(const char *name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// An XDG base folder: its variable, or its default below the home folder.
+QString xdgFolder(const char *variable, const char *defaultBelowHome)
+{
+    const QString dir = fromEnv(variable);
+    return dir.isEmpty() ? QDir::homePath() + QLatin1String(defaultBelowHome) : dir;
+}
+
 QString xdgDataHome()
 {
-    QString dir = fromEnv("XDG_DATA_HOME");
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.local/share");
-    return dir;
+    return xdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 QString xdgConfigHome()
 {
-    QString dir = fromEnv("XDG_CONFIG_HOME");
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.config");
-    return dir;
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 QString xdgCacheHome()
 {
-    QString dir = fromEnv("XDG_CACHE_HOME");
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.cache");
-    return dir;
+    return xdgFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 QString executableFolder()

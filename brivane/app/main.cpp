@@ -64,12 +64,13 @@ int main(int argc, char **argv)
         store, appSettings, {RuntimePaths::programFolder(), RuntimePaths::writableProgramFolder()});
     UiLanguage language(
         RuntimePaths::programFolder(),
-        LanguageSetting{[&store]() -> std::optional<qint32> {
-                            return store.ReadNumber(Settings::Root, QStringLiteral("Language")).value;
-                        },
-                        [&store](qint32 index) {
-                            store.WriteNumber(Settings::Root, QStringLiteral("Language"), index);
-                        }});
+        LanguageSetting{
+            [&store]() -> std::optional<qint32> {
+                return store.ReadNumber(Settings::Root, QStringLiteral("Language")).value;
+            },
+            [&store](qint32 index) {
+                store.WriteNumber(Settings::Root, QStringLiteral("Language"), index);
+            }});
 
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });

@@ -32,13 +32,13 @@ const std::array<std::pair<const char *, qint32>, 15> kNumberDefaults{{
 }};
 
 // Buttons of the standard toolbar that a first start hides.
-constexpr std::array<int, 13> kHiddenToolbarButtons{13, 14, 15, 17, 22, 23, 24, 25, 27, 28, 29, 30, 32};
+constexpr std::array<int, 13> kHiddenToolbarButtons{13, 14, 15, 17, 22, 23, 24,
+                                                    25, 27, 28, 29, 30, 32};
 
-const QString kSubkeys[] = {QStringLiteral("Home"),        QStringLiteral("EXE"),
-                            QStringLiteral("Porxy"),       QStringLiteral("MinURL"),
-                            QStringLiteral("ShitListURL"), QStringLiteral("Startup"),
-                            QStringLiteral("Toolbar"),     QStringLiteral("BeforCloseUrl"),
-                            QStringLiteral("QuickTF")};
+const QString kSubkeys[] = {
+    QStringLiteral("Home"),    QStringLiteral("EXE"),           QStringLiteral("Porxy"),
+    QStringLiteral("MinURL"),  QStringLiteral("ShitListURL"),   QStringLiteral("Startup"),
+    QStringLiteral("Toolbar"), QStringLiteral("BeforCloseUrl"), QStringLiteral("QuickTF")};
 
 QString withSlash(const QString &folder)
 {
@@ -49,8 +49,7 @@ QString withSlash(const QString &folder)
 
 Configuration::Configuration(SettingsStore &store, AppSettings &appSettings, Folders folders)
     : m_store(store), m_appSettings(appSettings), m_folders(std::move(folders))
-{
-}
+{}
 
 QString Configuration::defaultHomePage() const
 {

@@ -16,8 +16,8 @@ class Configuration
 public:
     struct Folders
     {
-        QString program;          // read-only program files (Skin/, Help/ ...)
-        QString writableProgram;  // where QuickSave/ is created
+        QString program;         // read-only program files (Skin/, Help/ ...)
+        QString writableProgram; // where QuickSave/ is created
     };
 
     Configuration(SettingsStore &store, AppSettings &appSettings, Folders folders);

@@ -12,8 +12,8 @@
 #include "brivane/window/coolbarbands.h"
 #include "brivane/window/coolbarpersistence.h"
 #include "brivane/window/coolbarstoresettings.h"
-#include "brivane/window/pagelist.h"
 #include "brivane/window/pageevents.h"
+#include "brivane/window/pagelist.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
@@ -24,10 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -58,13 +58,15 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     for (const char *name : {"menuStandardButtons", "menuAddressBar", "menuLinksBar"})
         if (QAction *toggle = m_menus.action(QString::fromLatin1(name)))
             toggle->setChecked(true);
-    connect(m_coolBar, &CoolBar::bandVisibilityChanged, this, [this](const QString &band, bool shown) {
-        const QString name = band == CoolBarBands::Toolbar   ? QStringLiteral("menuStandardButtons")
-                             : band == CoolBarBands::Address ? QStringLiteral("menuAddressBar")
-                                                             : QStringLiteral("menuLinksBar");
-        if (QAction *toggle = m_menus.action(name))
-            toggle->setChecked(shown);
-    });
+    connect(m_coolBar, &CoolBar::bandVisibilityChanged, this,
+            [this](const QString &band, bool shown) {
+                const QString name =
+                    band == CoolBarBands::Toolbar   ? QStringLiteral("menuStandardButtons")
+                    : band == CoolBarBands::Address ? QStringLiteral("menuAddressBar")
+                                                    : QStringLiteral("menuLinksBar");
+                if (QAction *toggle = m_menus.action(name))
+                    toggle->setChecked(shown);
+            });
     connect(m_coolBar, &CoolBar::contextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *menu = m_menus.menu(QStringLiteral("menuTRmouse")))
             menu->popup(pos);
@@ -152,10 +154,10 @@ void MainWindow::start(const QString &commandLine)
     m_store.WriteText(Settings::Root, QStringLiteral("AppPath"),
                       QCoreApplication::applicationFilePath());
     m_store.WriteText(Settings::Root, QStringLiteral("Ver"),
-                      QStringLiteral("%1.%2%3")
-                          .arg(QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                               QCoreApplication::applicationVersion().section(QLatin1Char('.'), 1, 1),
-                               QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2)));
+                      QStringLiteral("%1.%2%3").arg(
+                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 1, 1),
+                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2)));
 
     m_language.setMainWindow(this);
     m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
@@ -209,13 +211,15 @@ void MainWindow::openGroupInNewTabs(const QString &path)
 void MainWindow::runStartupList()
 {
     for (int i = 0; i < kStartupEntries; ++i) {
-        const QString program = m_store.ReadText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
+        const QString program =
+            m_store.ReadText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
         if (!program.isEmpty() && program != kFailureMarker) {
             // A program path, started directly: never through a shell.
             QProcess::startDetached(program, {});
             continue;
         }
-        const QString group = m_store.ReadText(Settings::StartupKey, QStringLiteral("NRP%1").arg(i));
+        const QString group =
+            m_store.ReadText(Settings::StartupKey, QStringLiteral("NRP%1").arg(i));
         if (group.isEmpty() || group == kFailureMarker)
             break;
         for (const QString &entry : GroupFile::entries(group))
@@ -366,10 +370,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_closeSource == CloseSource::User && m_model->count() > kTabsBeforeAsking) {
-        const auto answer = QMessageBox::information(
-            this, m_language.LangText(QStringLiteral("Brivane 2001")),
-            m_language.LangText(QStringLiteral("Are you sure?")),
-            QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                                     m_language.LangText(QStringLiteral("Are you sure?")),
+                                     QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             m_saveOnExit = false;
             event->ignore();
@@ -399,10 +403,14 @@ void MainWindow::saveWindowRectangle()
     if (isMinimized())
         showNormal();
     const QRect frame = geometry();
-    m_store.WriteNumber(root, QStringLiteral("WindowLeft"), TabWidthRule::twipsFromPixels(frame.left()));
-    m_store.WriteNumber(root, QStringLiteral("WindowTop"), TabWidthRule::twipsFromPixels(frame.top()));
-    m_store.WriteNumber(root, QStringLiteral("WindowWidth"), TabWidthRule::twipsFromPixels(frame.width()));
-    m_store.WriteNumber(root, QStringLiteral("WindowHeight"), TabWidthRule::twipsFromPixels(frame.height()));
+    m_store.WriteNumber(root, QStringLiteral("WindowLeft"),
+                        TabWidthRule::twipsFromPixels(frame.left()));
+    m_store.WriteNumber(root, QStringLiteral("WindowTop"),
+                        TabWidthRule::twipsFromPixels(frame.top()));
+    m_store.WriteNumber(root, QStringLiteral("WindowWidth"),
+                        TabWidthRule::twipsFromPixels(frame.width()));
+    m_store.WriteNumber(root, QStringLiteral("WindowHeight"),
+                        TabWidthRule::twipsFromPixels(frame.height()));
     m_store.WriteNumber(root, QStringLiteral("WindowState"), 0);
 }
 

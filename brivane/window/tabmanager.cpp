@@ -15,8 +15,7 @@
 TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStripModel &model,
                        TabStrip &strip, ViewStack &stack, QObject *parent)
     : QObject(parent), m_store(store), m_factory(factory), m_model(model), m_strip(strip),
-      m_stack(stack), m_views(1, nullptr),
-      m_gate([this] { return settingIs("DoubleClick", 1); })
+      m_stack(stack), m_views(1, nullptr), m_gate([this] { return settingIs("DoubleClick", 1); })
 {
     connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
 }
@@ -290,39 +289,36 @@ void TabManager::focusCurrentView()
         current->SetFocus();
 }
 
-void TabManager::goBack()
+void TabManager::onCurrentView(const std::function<void(BrowserView &)> &call)
 {
     if (BrowserView *current = currentView())
-        current->GoBack();
+        call(*current);
     focusCurrentView();
+}
+
+void TabManager::goBack()
+{
+    onCurrentView([](BrowserView &view) { view.GoBack(); });
 }
 
 void TabManager::goForward()
 {
-    if (BrowserView *current = currentView())
-        current->GoForward();
-    focusCurrentView();
+    onCurrentView([](BrowserView &view) { view.GoForward(); });
 }
 
 void TabManager::goHome()
 {
-    if (BrowserView *current = currentView())
-        current->GoHome();
-    focusCurrentView();
+    onCurrentView([](BrowserView &view) { view.GoHome(); });
 }
 
 void TabManager::stop()
 {
-    if (BrowserView *current = currentView())
-        current->Stop();
-    focusCurrentView();
+    onCurrentView([](BrowserView &view) { view.Stop(); });
 }
 
 void TabManager::refresh()
 {
-    if (BrowserView *current = currentView())
-        current->Refresh2(0);
-    focusCurrentView();
+    onCurrentView([](BrowserView &view) { view.Refresh2(0); });
 }
 
 void TabManager::StopAll()

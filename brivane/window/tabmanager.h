@@ -21,6 +21,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class BrowserView;
 class BrowserViewFactory;
 class SettingsStore;
@@ -104,6 +106,8 @@ private:
     void handleTabClicked(int index);
     void activateSlot(int slot, bool withTabSteps);
     void showWindowCaption();
+    // Runs a command on the current view, then gives it the keyboard focus.
+    void onCurrentView(const std::function<void(BrowserView &)> &call);
     bool settingIs(const char *name, int value) const;
 
     SettingsStore &m_store;

@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
-AppSettings::AppSettings(QString folder) : m_folder(std::move(folder)) {}
+AppSettings::AppSettings(QString folder) : m_folder(std::move(folder))
+{}
 
 QString AppSettings::fileFor(const QString &application) const
 {

@@ -38,8 +38,8 @@ TEST(CommandTable, NamesShortcutsAndKeysAreUniqueAndCommandsHaveHandlers)
         names.insert(name);
 
         if (*entry.shortcut) {
-            const QString shortcut =
-                QKeySequence(QString::fromLatin1(entry.shortcut)).toString(QKeySequence::PortableText);
+            const QString shortcut = QKeySequence(QString::fromLatin1(entry.shortcut))
+                                         .toString(QKeySequence::PortableText);
             EXPECT_FALSE(shortcut.isEmpty()) << "unparsable shortcut " << entry.shortcut;
             EXPECT_FALSE(shortcuts.contains(shortcut)) << "duplicate shortcut " << entry.shortcut;
             shortcuts.insert(shortcut);

@@ -25,8 +25,7 @@ protected:
     ConfigurationTest()
         : backend(dirs.store()), store(backend, [](const QString &) {}), appSettings(dirs.root()),
           configuration(store, appSettings, {dirs.home(), dirs.home()})
-    {
-    }
+    {}
 
     QString text(const QString &key, const QString &name) { return store.ReadText(key, name); }
     NumberRead number(const QString &name) { return store.ReadNumber(Settings::Root, name); }
@@ -42,13 +41,23 @@ TEST_F(ConfigurationTest, FirstStartWritesEveryDefault)
 {
     configuration.EnsureDefaults();
 
-    const std::pair<const char *, int> numbers[] = {
-        {"AutomaticallyTab", 0}, {"BrowserStyle", 1},  {"Tabposition", 0},
-        {"TabStyle", 1},         {"CloseUndo", 0},     {"AlwaysOpenNewTab", 1},
-        {"OpenHomePageList", 1}, {"OpenLumoGroupsCloseAll", 0}, {"AutoNewLine", 1},
-        {"TextChar", 10},        {"DoubleClick", 0},   {"Transparent", 1},
-        {"Bordersolid", 0},      {"Autoadjustwidth", 1}, {"DragTool", 1},
-        {"WindowState", 0},      {"Color", 0}};
+    const std::pair<const char *, int> numbers[] = {{"AutomaticallyTab", 0},
+                                                    {"BrowserStyle", 1},
+                                                    {"Tabposition", 0},
+                                                    {"TabStyle", 1},
+                                                    {"CloseUndo", 0},
+                                                    {"AlwaysOpenNewTab", 1},
+                                                    {"OpenHomePageList", 1},
+                                                    {"OpenLumoGroupsCloseAll", 0},
+                                                    {"AutoNewLine", 1},
+                                                    {"TextChar", 10},
+                                                    {"DoubleClick", 0},
+                                                    {"Transparent", 1},
+                                                    {"Bordersolid", 0},
+                                                    {"Autoadjustwidth", 1},
+                                                    {"DragTool", 1},
+                                                    {"WindowState", 0},
+                                                    {"Color", 0}};
     for (const auto &[name, value] : numbers)
         EXPECT_TRUE(number(QString::fromLatin1(name)).is(value)) << name;
 
@@ -61,8 +70,10 @@ TEST_F(ConfigurationTest, FirstStartWritesEveryDefault)
     EXPECT_EQ(text(root, QStringLiteral("Com3")), QString());
     EXPECT_EQ(text(root, QStringLiteral("Tile")), QString());
     EXPECT_EQ(text(root, QStringLiteral("PlugInBar")), QStringLiteral("-2760"));
-    EXPECT_EQ(text(root, QStringLiteral("ToolbarSkin")), dirs.home() + QStringLiteral("/Skin/ttb.gif"));
-    EXPECT_EQ(text(root, QStringLiteral("ClosebarSkin")), dirs.home() + QStringLiteral("/Skin/tcb.gif"));
+    EXPECT_EQ(text(root, QStringLiteral("ToolbarSkin")),
+              dirs.home() + QStringLiteral("/Skin/ttb.gif"));
+    EXPECT_EQ(text(root, QStringLiteral("ClosebarSkin")),
+              dirs.home() + QStringLiteral("/Skin/tcb.gif"));
     const QString quickSave = text(root, QStringLiteral("QuickSavePath"));
     EXPECT_EQ(quickSave, dirs.home() + QStringLiteral("/QuickSave/"));
     EXPECT_TRUE(QFileInfo(quickSave).isDir());
@@ -70,16 +81,19 @@ TEST_F(ConfigurationTest, FirstStartWritesEveryDefault)
     EXPECT_TRUE(store.ReadNumber(Settings::BlacklistKey, QStringLiteral("Enabled")).is(1));
     EXPECT_TRUE(store.ReadNumber(Settings::ToolbarKey, QStringLiteral("Type")).is(0));
     for (int hidden : {13, 14, 15, 17, 22, 23, 24, 25, 27, 28, 29, 30, 32})
-        EXPECT_EQ(text(Settings::ToolbarKey, QStringLiteral(" %1").arg(hidden)), QStringLiteral("False"));
+        EXPECT_EQ(text(Settings::ToolbarKey, QStringLiteral(" %1").arg(hidden)),
+                  QStringLiteral("False"));
     EXPECT_EQ(text(Settings::ToolbarKey, QStringLiteral(" 16")), kFailureMarker);
     EXPECT_EQ(text(Settings::GroupClassKey, QString()), QStringLiteral("Brivane"));
     EXPECT_EQ(HomePages(store).list(), QStringList{configuration.defaultHomePage()});
     EXPECT_EQ(appSettings.GetAppSetting(QStringLiteral("Brivane2001PlugIn"),
-                                        QStringLiteral("AddressSearch"), QStringLiteral("AddressSearch")),
+                                        QStringLiteral("AddressSearch"),
+                                        QStringLiteral("AddressSearch")),
               QStringLiteral("2"));
     // Every list subkey exists, so later writes into them are stored.
-    for (const QString &key : {Settings::ExeKey, Settings::ProxyKey, Settings::MinUrlKey,
-                               Settings::StartupKey, Settings::BeforeCloseKey, Settings::QuickTextKey}) {
+    for (const QString &key :
+         {Settings::ExeKey, Settings::ProxyKey, Settings::MinUrlKey, Settings::StartupKey,
+          Settings::BeforeCloseKey, Settings::QuickTextKey}) {
         store.WriteText(key, QStringLiteral("probe"), QStringLiteral("x"));
         EXPECT_EQ(text(key, QStringLiteral("probe")), QStringLiteral("x")) << key.toStdString();
     }
@@ -114,13 +128,15 @@ TEST_F(ConfigurationTest, HomePagesStopAtFirstGapAndStartPageFallsBack)
 {
     store.CreateKey(Settings::HomeKey);
     for (int i : {0, 1, 2, 4})
-        store.WriteText(Settings::HomeKey, QStringLiteral("Home%1").arg(i), QStringLiteral("http://h%1.test/").arg(i));
+        store.WriteText(Settings::HomeKey, QStringLiteral("Home%1").arg(i),
+                        QStringLiteral("http://h%1.test/").arg(i));
     const HomePages pages(store);
     EXPECT_EQ(pages.list().size(), 3);
     EXPECT_EQ(pages.startPage(), QStringLiteral("http://h0.test/"));
 
     store.CreateKey(Settings::EngineMainKey);
-    store.WriteText(Settings::EngineMainKey, QStringLiteral("Start Page"), QStringLiteral("http://start.test/"));
+    store.WriteText(Settings::EngineMainKey, QStringLiteral("Start Page"),
+                    QStringLiteral("http://start.test/"));
     EXPECT_EQ(pages.startPage(), QStringLiteral("http://start.test/"));
 }
 

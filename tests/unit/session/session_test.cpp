@@ -34,15 +34,16 @@ TEST_P(PageListReopen, KeepsOnlyRealAddressesUpToTheLastSeparator)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageListReopen,
     ::testing::Values(
-        ReopenCase{"Empty", "", {}},
-        ReopenCase{"EightCharactersGiveNothing", "a.test/;", {}},
+        ReopenCase{"Empty", "", {}}, ReopenCase{"EightCharactersGiveNothing", "a.test/;", {}},
         ReopenCase{"ShortMiddlePartIsSkipped",
                    "http://one.test/;http:/;http://three.test/;",
                    {QStringLiteral("http://one.test/"), QStringLiteral("http://three.test/")}},
         ReopenCase{"NineCharactersAreKept", "123456789;", {QStringLiteral("123456789")}},
-        ReopenCase{"BlankTabsAreNotReopened", "about:blank;http://x.test/;",
+        ReopenCase{"BlankTabsAreNotReopened",
+                   "about:blank;http://x.test/;",
                    {QStringLiteral("about:blank"), QStringLiteral("http://x.test/")}},
-        ReopenCase{"TextAfterLastSeparatorIsNoPart", "http://one.test/;http://two.test/",
+        ReopenCase{"TextAfterLastSeparatorIsNoPart",
+                   "http://one.test/;http://two.test/",
                    {QStringLiteral("http://one.test/")}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
@@ -66,9 +67,9 @@ TEST(GroupFile, RecognisesItsEndingInAnyCase)
 TEST(GroupFile, EntriesStopAtFirstGap)
 {
     TestDirs dirs;
-    const QString path = dirs.writeFile(
-        QStringLiteral("g.nrp"),
-        "[URL]\r\nU0=http://a.test/\r\nU1=http://b.test/\r\nU3=http://d.test/\r\n");
+    const QString path =
+        dirs.writeFile(QStringLiteral("g.nrp"),
+                       "[URL]\r\nU0=http://a.test/\r\nU1=http://b.test/\r\nU3=http://d.test/\r\n");
     EXPECT_EQ(GroupFile::entries(path),
               (QStringList{QStringLiteral("http://a.test/"), QStringLiteral("http://b.test/")}));
     EXPECT_TRUE(GroupFile::entries(dirs.root() + QStringLiteral("/missing.nrp")).isEmpty());

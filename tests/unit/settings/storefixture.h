@@ -2,9 +2,9 @@
 // A settings store on a fresh temporary file, with the invalid-path messages
 // it shows collected instead of shown.
 
-#include "tests/support/qtprinters.h"
 #include "brivane/settings/settingsstore.h"
 #include "platform/storebackend.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/testdirs.h"
 
 #include <QStringList>

@@ -92,7 +92,7 @@ struct OpenCase
     bool currentBusy;
     const char *address;
     const char *expectedStrip;
-    int expectedSlot;       // which view navigated
+    int expectedSlot; // which view navigated
     const char *expectedUrl;
 };
 
@@ -118,28 +118,27 @@ TEST_P(OpenAddressTest, ChoosesTheViewAndStripsQuotes)
         return;
     }
     ASSERT_NE(view(c.expectedSlot), nullptr);
-    EXPECT_EQ(view(c.expectedSlot)->navigations().value(
-                  view(c.expectedSlot)->navigations().size() - 1),
-              QString::fromUtf8(c.expectedUrl));
+    EXPECT_EQ(
+        view(c.expectedSlot)->navigations().value(view(c.expectedSlot)->navigations().size() - 1),
+        QString::fromUtf8(c.expectedUrl));
 }
 
 // AutomaticallyTab is 0 by default: a new tab stays in the background.
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenAddressTest,
-    ::testing::Values(
-        OpenCase{"Empty", true, "", false, "", "1*", 0, ""},
-        OpenCase{"QuotedReusesBlankIdle", true, "", false, "\"http://a.test/\"", "1*", 1,
-                 "http://a.test/"},
-        OpenCase{"QuoteOnlyAtStartLosesLastToo", true, "", false, "\"http://a.test/x", "1*", 1,
-                 "http://a.test/"},
-        OpenCase{"BlankButBusyOpensNewTab", true, "", true, "http://b.test/", "1* 2", 2,
-                 "http://b.test/"},
-        OpenCase{"AboutBlankIdleIsReused", true, "about:blank", false, "http://b.test/", "1*", 1,
-                 "http://b.test/"},
-        OpenCase{"PageOpensNewTab", true, "http://a.test/", false, "http://b.test/", "1* 2", 2,
-                 "http://b.test/"},
-        OpenCase{"FlagOffLoadsInCurrent", false, "http://a.test/", false, "http://b.test/", "1*",
-                 1, "http://b.test/"}),
+    ::testing::Values(OpenCase{"Empty", true, "", false, "", "1*", 0, ""},
+                      OpenCase{"QuotedReusesBlankIdle", true, "", false, "\"http://a.test/\"", "1*",
+                               1, "http://a.test/"},
+                      OpenCase{"QuoteOnlyAtStartLosesLastToo", true, "", false, "\"http://a.test/x",
+                               "1*", 1, "http://a.test/"},
+                      OpenCase{"BlankButBusyOpensNewTab", true, "", true, "http://b.test/", "1* 2",
+                               2, "http://b.test/"},
+                      OpenCase{"AboutBlankIdleIsReused", true, "about:blank", false,
+                               "http://b.test/", "1*", 1, "http://b.test/"},
+                      OpenCase{"PageOpensNewTab", true, "http://a.test/", false, "http://b.test/",
+                               "1* 2", 2, "http://b.test/"},
+                      OpenCase{"FlagOffLoadsInCurrent", false, "http://a.test/", false,
+                               "http://b.test/", "1*", 1, "http://b.test/"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TabManagerTest, NewTabInBackgroundKeepsCurrentAndCurrentCopiesAddress)
@@ -292,7 +291,8 @@ TEST_F(TabManagerTest, PopUpBecomesTabOnItsFirstRealAddress)
     EXPECT_EQ(strip(), QStringLiteral("1*"));
     EXPECT_EQ(tabs().viewSlots().mark(popUp), QStringLiteral("NewWindow"));
 
-    const BeforeNavigateArgs nav = view(popUp)->fireBeforeNavigate2(QStringLiteral("http://p.test/"));
+    const BeforeNavigateArgs nav =
+        view(popUp)->fireBeforeNavigate2(QStringLiteral("http://p.test/"));
     EXPECT_FALSE(nav.cancel);
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
     EXPECT_EQ(tabs().viewSlots().mark(popUp), QString());
