@@ -8,6 +8,7 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/mainwindow.h"
+#include "brivane/window/splashwindow.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/instancelock.h"
 #include "platform/runtimepaths.h"
@@ -59,6 +60,14 @@ int main(int argc, char **argv)
 
     StoreBackend backend(RuntimePaths::storeFile());
     SettingsStore store(backend, reportToUser);
+
+    const NumberRead flash = store.ReadNumber(Settings::Root, QStringLiteral("FlashWindow"));
+    SplashWindow splash(flash.failed() || flash.is(1));
+    if (splash.inUse()) {
+        splash.show();
+        splash.Load(QStringLiteral("Loading ..."));
+    }
+    // Later: the plug-in libraries of PlugIn/ are registered here.
     AppSettings appSettings(RuntimePaths::appSettingsFolder());
     Configuration configuration(
         store, appSettings, {RuntimePaths::programFolder(), RuntimePaths::writableProgramFolder()});
@@ -85,6 +94,6 @@ int main(int argc, char **argv)
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window,
                      &MainWindow::closeFromSystem);
 
-    window.start(commandLine);
+    window.start(commandLine, &splash);
     return QApplication::exec();
 }

@@ -44,10 +44,14 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuClose", "menuFile", "&Close", "Ctrl+W", &T::CloseCurrentTab),
     command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &T::CloseAll),
     separator("menuFile"),
+    command("menuBoss", "menuFile", "&Boss", "F12", &T::Boss),
+    separator("menuFile"),
     command("menuExitSave", "menuFile", "E&xit And Save", "", &T::ExitAndSave),
     command("menuExit", "menuFile", "&Exit", "", &T::Exit),
 
     menu("menuView", "", "&View"),
+    {K::Command, "menuPlugInBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
+     false, true},
     menu("menuTRmouse", "menuView", "&Toolbar"),
     toggle("menuStandardButtons", "menuTRmouse", "&Standard Buttons", &T::ToggleToolbarBand),
     toggle("menuAddressBar", "menuTRmouse", "&Address Bar", &T::ToggleAddressBand),
@@ -64,6 +68,9 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuView"),
     command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &T::PreviousTab),
     command("menuNextTab", "menuView", "&Next Tab", "F3", &T::NextTab),
+    separator("menuView"),
+    {K::Command, "menuFullScreen", "menuView", "&Full Screen", "F11", "KeyFullScreen",
+     &T::ToggleFullScreen, false, true},
 
     menu("menuOptions", "", "&Options"),
     // Filled with one entry per language file at start.

@@ -17,8 +17,11 @@ public:
     virtual void CloseAll() = 0;
     virtual void Exit() = 0;
     virtual void ExitAndSave() = 0;
+    virtual void Boss() = 0;
 
     // View
+    virtual void TogglePlugInBar() = 0;
+    virtual void ToggleFullScreen() = 0;
     virtual void ToggleToolbarBand() = 0;
     virtual void ToggleAddressBand() = 0;
     virtual void ToggleLinksBand() = 0;

@@ -14,10 +14,12 @@
 #include "brivane/window/coolbarstoresettings.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/pagelist.h"
+#include "brivane/window/splashwindow.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
 #include "brivane/window/tabwidthrule.h"
+#include "brivane/window/viewarea.h"
 #include "brivane/window/viewstack.h"
 #include "platform/browserview.h"
 
@@ -32,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -75,6 +78,10 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     connect(m_closeBar, &CloseBar::closeAllClicked, this, &MainWindow::CloseAll);
 
     connect(m_tabs, &TabManager::windowCaptionChanged, this, &QWidget::setWindowTitle);
+    connect(m_tabs, &TabManager::layoutRequested, this, &MainWindow::MainResize);
+    connect(m_viewArea, &ViewArea::plugInBarResized, this, [this](int twips) {
+        m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"), QString::number(twips));
+    });
     connect(m_tabs, &TabManager::addressShown, m_address, &QLineEdit::setText);
     connect(m_tabs, &TabManager::viewCreated, this, [this](BrowserView *view) {
         connect(view, &BrowserView::NavigateComplete2, this, [this](int slot, const QString &url) {
@@ -125,12 +132,16 @@ void MainWindow::buildLayout()
     m_pageLayout = new QVBoxLayout(pageArea);
     m_pageLayout->setContentsMargins(0, 0, 0, 0);
     m_pageLayout->setSpacing(0);
+    // The strip fills the page area; the plug-in bar, the splitter and the
+    // views live inside its client area.
     m_strip = new TabStrip(*m_model, pageArea);
     m_strip->setObjectName(QStringLiteral("Tb1"));
-    m_strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_stack = new ViewStack(pageArea);
-    m_pageLayout->addWidget(m_stack, 1);
-    placeTabStrip(false);
+    m_strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack = new ViewStack();
+    m_viewArea = new ViewArea(m_stack, m_strip);
+    m_strip->installEventFilter(this);
+    connect(m_strip, &TabStrip::rowCountChanged, this, [this] { MainResize(); });
+    m_pageLayout->addWidget(m_strip, 1);
     layout->addWidget(pageArea, 1);
     setCentralWidget(central);
 
@@ -142,40 +153,87 @@ void MainWindow::buildLayout()
 
 void MainWindow::placeTabStrip(bool onTop)
 {
-    m_pageLayout->removeWidget(m_strip);
-    m_pageLayout->insertWidget(onTop ? 0 : 1, m_strip);
     m_strip->setPlacement(onTop ? TabPlacement::Top : TabPlacement::Bottom);
+    MainResize();
 }
 
-void MainWindow::start(const QString &commandLine)
+void MainWindow::MainResize()
 {
+    m_viewArea->setGeometry(m_strip->clientRect());
+    m_viewArea->LayoutViewArea();
+    m_viewArea->raise();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_strip && event->type() == QEvent::Resize)
+        MainResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::load(const QString &status)
+{
+    if (m_splash)
+        m_splash->Load(m_language.LangText(status));
+}
+
+void MainWindow::start(const QString &commandLine, SplashWindow *splash)
+{
+    m_splash = splash;
     m_store.CreateKey(Settings::Root);
     setEnabled(false);
     m_store.WriteText(Settings::Root, QStringLiteral("AppPath"),
                       QCoreApplication::applicationFilePath());
+    const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     m_store.WriteText(Settings::Root, QStringLiteral("Ver"),
-                      QStringLiteral("%1.%2%3").arg(
-                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 1, 1),
-                          QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2)));
+                      version.value(0) + QLatin1Char('.') + version.value(1) + version.value(2));
 
     m_language.setMainWindow(this);
     m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+    // Later: the typed-address history fills the address bar here.
 
     m_bands->restoreLayout();
     m_configuration.EnsureDefaults();
+    // Later: the standard toolbar is built here.
 
     m_model->clear();
+    load(QStringLiteral("Loading Toolbar ..."));
+    // Later: the links bar gets its images here.
     m_tabs->NewTab();
     m_tabs->makeNewestCurrent();
+
+    load(QStringLiteral("Loading Language Files ..."));
     ApplySettings();
+    load(QStringLiteral("Loading Setting ..."));
+    // Later: the favorites menu.
+    load(QStringLiteral("Loading Favorites ..."));
+    // Later: the address bar's completion and the proxy menu.
     setEnabled(true);
+
+    load(QStringLiteral("Loading Browser ..."));
+    // Later: the plug-ins are loaded here.
     m_tabs->ActivateTab();
+    // Later: the floating drop box when "DragTool" is 1.
+
+    load(QStringLiteral("Loading Skin ..."));
     show();
+    MainResize();
     m_tabs->FitTabWidths();
 
     openCommandLine(commandLine);
 
+    load(QStringLiteral("Loading Links ..."));
+    // Later: the links bar is filled here.
+    load(QStringLiteral("Refresh DeskTop Icon ..."));
+    // Later: desktop icon captions when "Transparent" is 1.
+    load(QStringLiteral("Load Favorites Folder..."));
+    // Later: the favorites folder step.
+    if (m_splash) {
+        m_splash->close();
+        m_splash = nullptr;
+    }
+
+    askDefaultBrowser();
     if (m_configuration.number(QStringLiteral("FlashWindow")).failed())
         m_store.WriteNumber(Settings::Root, QStringLiteral("FlashWindow"), 0);
     runStartupList();
@@ -187,6 +245,19 @@ void MainWindow::start(const QString &commandLine)
     m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
     m_tabs->doubleClickGate().setSettled(true);
     m_timer1.start();
+}
+
+void MainWindow::askDefaultBrowser()
+{
+    const QString name = QStringLiteral("DefauleBrowser");
+    if (!m_configuration.number(name).failed())
+        return;
+    const auto answer = QMessageBox::information(
+        this, m_language.LangText(QStringLiteral("Brivane 2001")),
+        m_language.LangText(QStringLiteral("Do you want make Brivane the default browser?")),
+        QMessageBox::Yes | QMessageBox::No);
+    // Later: Yes also registers the program as the desktop's default browser.
+    m_store.WriteNumber(Settings::Root, name, answer == QMessageBox::Yes ? 1 : 0);
 }
 
 void MainWindow::openCommandLine(const QString &commandLine)
@@ -271,7 +342,14 @@ void MainWindow::ApplySettings()
 
     applyWindowRectangle();
 
-    // Later: the plug-in bar width, the proxy and download-manager checks.
+    const QString barText = m_configuration.text(QStringLiteral("PlugInBar"));
+    bool numeric = false;
+    const int bar = barText.toInt(&numeric);
+    const bool barOpen = numeric && bar > 0;
+    m_viewArea->setPlugInBarWidth(barOpen ? bar : ViewArea::kClosedWidthTwips);
+    setChecked("menuPlugInBar", barOpen);
+
+    // Later: the proxy and download-manager checks.
 
     m_tabs->setOpenInNewTab(m_configuration.number(QStringLiteral("AlwaysOpenNewTab")).is(1));
 
@@ -460,6 +538,63 @@ void MainWindow::toggleBand(const QString &band, const char *actionName)
     const bool shown = m_bands->toggleBand(band);
     if (QAction *toggle = m_menus.action(QString::fromLatin1(actionName)))
         toggle->setChecked(shown);
+}
+
+void MainWindow::setChecked(const char *actionName, bool checked)
+{
+    if (QAction *action = m_menus.action(QString::fromLatin1(actionName)))
+        action->setChecked(checked);
+}
+
+void MainWindow::TogglePlugInBar()
+{
+    // Opening gives back the width the bar had; closing keeps it, negated.
+    const QString stored = m_configuration.text(QStringLiteral("PlugInBar"));
+    bool numeric = false;
+    int width = std::abs(stored.toInt(&numeric));
+    if (!numeric || width < ViewArea::kEdgeLimitTwips)
+        width = 2760;
+    const bool open = !m_viewArea->plugInBarOpen();
+    m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
+    m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"),
+                      QString::number(open ? width : -width));
+    setChecked("menuPlugInBar", open);
+    MainResize();
+}
+
+void MainWindow::ToggleFullScreen()
+{
+    setEnabled(false);
+    if (!m_fullScreen.active) {
+        m_fullScreen.wasMaximized = isMaximized();
+        if (m_fullScreen.wasMaximized)
+            showNormal();
+        m_fullScreen.normalGeometry = geometry();
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        const QScreen *screen = this->screen();
+        setGeometry(screen ? screen->geometry() : geometry());
+        m_fullScreen.active = true;
+        show();
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        m_fullScreen.active = false;
+        setGeometry(m_fullScreen.normalGeometry);
+        show();
+        if (m_fullScreen.wasMaximized)
+            showMaximized();
+    }
+    m_tabs->setFullScreen(m_fullScreen.active);
+    setChecked("menuFullScreen", m_fullScreen.active);
+    MainResize();
+    setEnabled(true);
+    activateWindow();
+    m_tabs->focusCurrentView();
+}
+
+void MainWindow::Boss()
+{
+    showMinimized();
+    setWindowTitle(QStringLiteral("Microsoft Word ..."));
 }
 
 void MainWindow::ToggleToolbarBand()

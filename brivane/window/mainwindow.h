@@ -19,6 +19,8 @@ class CoolBarPersistence;
 class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
+class SplashWindow;
+class ViewArea;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -38,8 +40,11 @@ public:
 
     // The start-up sequence of the window; `commandLine` is what the program
     // was started with.
-    void start(const QString &commandLine);
+    // The splash (may be null) shows the steps and is closed near the end.
+    void start(const QString &commandLine, SplashWindow *splash = nullptr);
     void ApplySettings();
+    // Places the page area inside the tab strip's client area.
+    void MainResize();
 
     // Where a close request comes from: the operating system's closes keep
     // the pages for reopening, the user's may ask first.
@@ -64,6 +69,12 @@ public:
     void ToggleToolbarBand() override;
     void ToggleAddressBand() override;
     void ToggleLinksBand() override;
+    void TogglePlugInBar() override;
+    void ToggleFullScreen() override;
+    void Boss() override;
+
+    bool isFullScreenMode() const { return m_fullScreen.active; }
+    ViewArea &viewArea() const { return *m_viewArea; }
     void GoBack() override;
     void GoForward() override;
     void GoHomePage() override;
@@ -76,6 +87,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -87,6 +99,9 @@ private:
     void writePageList();
     void saveWindowRectangle();
     void toggleBand(const QString &band, const char *actionName);
+    void askDefaultBrowser();
+    void load(const QString &status);
+    void setChecked(const char *actionName, bool checked);
     void placeTabStrip(bool onTop);
     void applyWindowRectangle();
     void openHomePages();
@@ -98,6 +113,8 @@ private:
     std::unique_ptr<TabStripModel> m_model;
     TabStrip *m_strip = nullptr;
     ViewStack *m_stack = nullptr;
+    ViewArea *m_viewArea = nullptr;
+    SplashWindow *m_splash = nullptr;
     QLineEdit *m_address = nullptr;
     CoolBar *m_coolBar = nullptr;
     CloseBar *m_closeBar = nullptr;
@@ -113,4 +130,12 @@ private:
     CloseSource m_closeSource = CloseSource::User;
     bool m_saveOnExit = false;
     bool m_ending = false;
+
+    // What full screen saved of the window, to give it back exactly.
+    struct FullScreenState
+    {
+        bool active = false;
+        bool wasMaximized = false;
+        QRect normalGeometry;
+    } m_fullScreen;
 };

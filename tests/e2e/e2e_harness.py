@@ -123,5 +123,24 @@ class BrivaneTestCase(unittest.TestCase):
                 titles.append(line[start + 1:end])
         return titles
 
+    def window_id(self, title):
+        """The id of the first window with exactly this title, or None."""
+        out = subprocess.run(["xdotool", "search", "--name", "^%s$" % title], env=self.env,
+                             capture_output=True, text=True).stdout.split()
+        return out[0] if out else None
+
+    def press_keys(self, title, *keys):
+        """Gives the window with this title the keyboard focus and types keys into it."""
+        window = wait_for(lambda: self.window_id(title), 30)
+        self.assertIsNotNone(window, "no window titled %r: %r" % (title, self.window_titles()))
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--delay", "150", *keys],
+                       env=self.env, check=True, timeout=30)
+
+    def seed_store(self, **numbers):
+        """Numbers written under the settings root before the program starts."""
+        self.reg("mkkey", ROOT_KEY)
+        for name, value in numbers.items():
+            self.reg("set", ROOT_KEY, name, "--number", str(value))
+
     def wait_for_window(self, prefix, timeout=40.0):
         return wait_for(lambda: [t for t in self.window_titles() if t.startswith(prefix)], timeout)

@@ -14,9 +14,8 @@ PAGE_LIST_KEY = ROOT_KEY + "\\BeforCloseUrl"
 class Instances(BrivaneTestCase):
     def setUp(self):
         super().setUp()
-        # Only the pages a test opens: no home pages.
-        self.reg("mkkey", ROOT_KEY)
-        self.reg("set", ROOT_KEY, "OpenHomePageList", "--number", "0")
+        # Only the pages a test opens: no home pages, no first-start questions.
+        self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
 
     def page_list(self):
         return self.get("Url", PAGE_LIST_KEY) or ""

@@ -22,6 +22,11 @@ struct ReopenCase
     QStringList expected;
 };
 
+void PrintTo(const ReopenCase &reopenCase, std::ostream *out)
+{
+    *out << reopenCase.name;
+}
+
 class PageListReopen : public ::testing::TestWithParam<ReopenCase>
 {
 };

@@ -37,6 +37,7 @@ protected:
             *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
         configuration->EnsureDefaults();
         setNumber("OpenHomePageList", 0);
+        setNumber("DefauleBrowser", 0); // asked only at a first start
     }
 
     void setNumber(const char *name, int value)
@@ -95,6 +96,11 @@ struct OpenCase
     int expectedSlot; // which view navigated
     const char *expectedUrl;
 };
+
+void PrintTo(const OpenCase &openCase, std::ostream *out)
+{
+    *out << openCase.name;
+}
 
 class OpenAddressTest : public TabManagerTest, public ::testing::WithParamInterface<OpenCase>
 {

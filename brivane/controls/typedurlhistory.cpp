@@ -1,0 +1,58 @@
+#include "brivane/controls/typedurlhistory.h"
+
+#include "brivane/settings/settingsnames.h"
+#include "brivane/settings/settingsstore.h"
+
+namespace {
+
+bool isUsable(const QString &value)
+{
+    return !value.isEmpty() && value != kFailureMarker;
+}
+
+} // namespace
+
+TypedUrlHistory::TypedUrlHistory(SettingsStore &store) : m_store(store) {}
+
+QStringList TypedUrlHistory::load()
+{
+    m_store.CreateKey(Settings::TypedUrlsKey);
+    return entries();
+}
+
+QStringList TypedUrlHistory::entries()
+{
+    QStringList list;
+    for (int position = 0; position < kMaxEntries; ++position) {
+        const QString value = valueAt(position);
+        if (isUsable(value))
+            list << value;
+    }
+    return list;
+}
+
+QStringList TypedUrlHistory::record(const QString &address)
+{
+    QStringList list{address.toLower()};
+    for (int position = 0; position < kPositionsReadOnRecord; ++position) {
+        const QString value = valueAt(position);
+        if (isUsable(value) && value != list.first())
+            list << value;
+    }
+    for (int number = 1; number <= kMaxEntries; ++number)
+        m_store.WriteText(Settings::TypedUrlsKey, QStringLiteral("url") + QString::number(number),
+                          list.value(number - 1));
+    return list;
+}
+
+void TypedUrlHistory::clear()
+{
+    m_store.DeleteKey(Settings::TypedUrlsKey);
+    m_store.CreateKey(Settings::TypedUrlsKey);
+}
+
+QString TypedUrlHistory::valueAt(int position)
+{
+    return m_store.ReadText(Settings::TypedUrlsKey,
+                            m_store.ValueNameAt(Settings::TypedUrlsKey, position));
+}

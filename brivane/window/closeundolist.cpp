@@ -1,0 +1,22 @@
+#include "brivane/window/closeundolist.h"
+
+#include "brivane/window/viewslots.h"
+#include "platform/browserview.h"
+
+CloseUndoList::CloseUndoList(const ViewSlots &slots, ViewOf viewOf)
+    : m_slots(slots), m_viewOf(std::move(viewOf))
+{}
+
+QList<CloseUndoEntry> CloseUndoList::entries() const
+{
+    QList<CloseUndoEntry> listed;
+    for (const int slot : m_slots.hiddenSlots()) {
+        BrowserView *view = m_viewOf ? m_viewOf(slot) : nullptr;
+        if (!view)
+            continue;
+        const bool readable = view->hasDocument() || m_slots.mark(slot).isEmpty();
+        if (readable)
+            listed.append(CloseUndoEntry{slot, view->documentTitle()});
+    }
+    return listed;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Puts the views of closed tabs to sleep. A hidden view keeps its page and
+// history so that it can be brought back, but it should not keep a renderer
+// busy or large meanwhile: once hidden for `freezeAfter` it is frozen (no
+// script, no timers; it resumes at once), and once hidden for `discardAfter`
+// it is discarded (the renderer is freed; address, title and history stay,
+// and the page loads again when it comes back). A view that is shown again
+// becomes active.
+//
+// The keeper does not watch the window: the owner of the views tells it
+// when a view is hidden and when it is shown again. Views destroyed in the
+// meantime (Close All) are forgotten.
+
+#include "platform/browserview.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+class QTimer;
+
+class HiddenViewKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    // Long enough that closing a tab by mistake and restoring it at once
+    // costs nothing, short enough that closed tabs stop working soon.
+    static constexpr std::chrono::milliseconds kFreezeAfter{30'000};
+    static constexpr std::chrono::milliseconds kDiscardAfter{300'000};
+
+    // discardAfter is counted from the moment of hiding, like freezeAfter;
+    // a value below freezeAfter discards right after freezing.
+    HiddenViewKeeper(std::chrono::milliseconds freezeAfter, std::chrono::milliseconds discardAfter,
+                     QObject *parent = nullptr);
+    ~HiddenViewKeeper() override;
+
+    // The view of `slot` was hidden; its clock starts now (again).
+    void viewHidden(int slot, BrowserView *view);
+    // The view of `slot` is shown again: it becomes active if it was put to sleep.
+    void viewShown(int slot);
+
+    // How far the view of a kept slot has been put to sleep; Active for a slot
+    // that is not kept.
+    ViewLifecycle stateOf(int slot) const;
+    bool isKept(int slot) const { return m_kept.contains(slot); }
+
+private:
+    struct Kept
+    {
+        QPointer<BrowserView> view;
+        ViewLifecycle state = ViewLifecycle::Active;
+        std::unique_ptr<QTimer> timer;
+    };
+
+    void advance(int slot);
+    void forget(int slot);
+
+    std::chrono::milliseconds m_freezeAfter;
+    std::chrono::milliseconds m_discardAfter;
+    std::map<int, Kept> m_kept;
+};
