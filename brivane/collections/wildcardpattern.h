@@ -42,8 +42,8 @@ private:
     {
         enum class Kind { Star, AnyOne, Digit, List, Literal };
         Kind kind = Kind::Literal;
-        char32_t character = 0;    // Literal
-        bool negated = false;      // List
+        char32_t character = 0;     // Literal
+        bool negated = false;       // List
         std::size_t firstRange = 0; // List: its ranges in m_ranges
         std::size_t rangeCount = 0;
     };

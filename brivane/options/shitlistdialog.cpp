@@ -97,8 +97,10 @@ void ShitListDialog::buildControls()
     m_list->setMinimumSize(360, 220);
 
     connect(m_list, &QListWidget::itemClicked, this, &ShitListDialog::handleEntryChosen);
-    connect(m_list, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *current) { handleEntryChosen(current); });
+    // A choice by keyboard counts too, but not the current row the list sets
+    // for itself when it takes the focus (that selects nothing).
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            [this] { handleEntryChosen(selectedEntry()); });
     connect(m_add, &QPushButton::clicked, this, &ShitListDialog::handleAdd);
     connect(m_update, &QPushButton::clicked, this, &ShitListDialog::handleUpdate);
     connect(m_delete, &QPushButton::clicked, this, &ShitListDialog::handleDelete);

@@ -3,8 +3,8 @@
 #include "brivane/window/viewslots.h"
 #include "platform/browserview.h"
 
-CloseUndoList::CloseUndoList(const ViewSlots &slots, ViewOf viewOf)
-    : m_slots(slots), m_viewOf(std::move(viewOf))
+CloseUndoList::CloseUndoList(const ViewSlots &viewSlots, ViewOf viewOf)
+    : m_slots(viewSlots), m_viewOf(std::move(viewOf))
 {}
 
 QList<CloseUndoEntry> CloseUndoList::entries() const

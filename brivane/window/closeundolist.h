@@ -32,7 +32,7 @@ public:
     // The view of a slot, or null when the slot has none.
     using ViewOf = std::function<BrowserView *(int slot)>;
 
-    CloseUndoList(const ViewSlots &slots, ViewOf viewOf);
+    CloseUndoList(const ViewSlots &viewSlots, ViewOf viewOf);
 
     QList<CloseUndoEntry> entries() const;
 

@@ -7,8 +7,7 @@
 SpeedMeter::SpeedMeter(Counter counter, QObject *parent)
     : QObject(parent),
       m_counter(counter ? std::move(counter) : Counter(&NetCounters::receivedBytes))
-{
-}
+{}
 
 void SpeedMeter::start()
 {

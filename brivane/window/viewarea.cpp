@@ -84,11 +84,8 @@ void ViewArea::moveSplitterDrag(int x)
 {
     if (!m_dragging)
         return;
-    // The limits are the window's edges; x is in this widget's coordinates.
-    const int offset = mapTo(window(), QPoint(0, 0)).x();
-    const int limited =
-        toPixels(limitedBarWidth(toTwips(x + offset), toTwips(window()->width()))) - offset;
-    m_dragBar->move(limited, 0);
+    // The bar's width keeps its distance from both edges of the window.
+    m_dragBar->move(toPixels(limitedBarWidth(toTwips(x), toTwips(window()->width()))), 0);
 }
 
 void ViewArea::endSplitterDrag()

@@ -42,7 +42,7 @@ DownloadSnapshot snapshotOf(const QWebEngineDownloadRequest &download, const QSt
 // The window of the view whose page started the download, if there is one.
 QWidget *windowOf(const QWebEngineDownloadRequest &download)
 {
-    QWebEngineView *view = QWebEngineView::forPage(download.page());
+    QWebEngineView *view = download.page() ? QWebEngineView::forPage(download.page()) : nullptr;
     return view ? view->window() : nullptr;
 }
 

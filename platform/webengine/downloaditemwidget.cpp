@@ -22,8 +22,8 @@ DownloadItemWidget::DownloadItemWidget(const DownloadStateText &texts,
                                        const DownloadSnapshot &download, QWidget *parent)
     : QFrame(parent), m_texts(texts), m_name(new QLabel(this)), m_state(new QLabel(this)),
       m_bar(new QProgressBar(this)),
-      m_cancel(makeButton(QStringLiteral("CancelButton"), m_texts.LangText(QStringLiteral("&Cancel")),
-                          this)),
+      m_cancel(makeButton(QStringLiteral("CancelButton"),
+                          m_texts.LangText(QStringLiteral("&Cancel")), this)),
       m_open(makeButton(QStringLiteral("OpenButton"), m_texts.LangText(QStringLiteral("&Open")),
                         this)),
       m_openFolder(makeButton(QStringLiteral("OpenFolderButton"),
@@ -46,8 +46,7 @@ DownloadItemWidget::DownloadItemWidget(const DownloadStateText &texts,
     layout->addWidget(m_openFolder);
 
     connect(m_cancel, &QPushButton::clicked, this, &DownloadItemWidget::cancelRequested);
-    connect(m_open, &QPushButton::clicked, this,
-            [this] { Q_EMIT openRequested(m_download.path); });
+    connect(m_open, &QPushButton::clicked, this, [this] { Q_EMIT openRequested(m_download.path); });
     connect(m_openFolder, &QPushButton::clicked, this,
             [this] { Q_EMIT openFolderRequested(QFileInfo(m_download.path).absolutePath()); });
     setSnapshot(download);

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-DownloadLocation::DownloadLocation(QString startFolder) : m_lastFolder(std::move(startFolder)) {}
+DownloadLocation::DownloadLocation(QString startFolder) : m_lastFolder(std::move(startFolder))
+{}
 
 QString DownloadLocation::proposedPath(const QString &suggestedName) const
 {

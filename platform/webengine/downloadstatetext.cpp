@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-DownloadStateText::DownloadStateText(Lookup lookup) : m_lookup(std::move(lookup)) {}
+DownloadStateText::DownloadStateText(Lookup lookup) : m_lookup(std::move(lookup))
+{}
 
 QString DownloadStateText::LangText(const QString &text) const
 {

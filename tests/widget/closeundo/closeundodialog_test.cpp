@@ -36,7 +36,7 @@ protected:
     // view that never loaded anything).
     int addView(const QString &url, const QString &title = QString())
     {
-        const int slot = slots.append();
+        const int slot = viewSlots.append();
         auto view = std::make_unique<FakeBrowserView>(slot, &parentWidget);
         if (!url.isEmpty())
             view->setLocation(url, title);
@@ -44,15 +44,15 @@ protected:
         return slot;
     }
 
-    void hide(int slot) { slots.setVisible(slot, false); }
+    void hide(int slot) { viewSlots.setVisible(slot, false); }
 
-    CloseUndoList list{slots, [this](int slot) -> BrowserView * {
+    CloseUndoList list{viewSlots, [this](int slot) -> BrowserView * {
                            const auto found = views.find(slot);
                            return found == views.end() ? nullptr : found->second.get();
                        }};
 
     QWidget parentWidget;
-    ViewSlots slots;
+    ViewSlots viewSlots;
     std::map<int, std::unique_ptr<FakeBrowserView>> views;
 };
 
@@ -65,17 +65,17 @@ TEST_F(CloseUndoListTest, ListsHiddenViewsInSlotOrderWhoseTitleCanBeRead)
     const int blankTab = addView(QStringLiteral("about:blank"));
     const int neverLoaded = addView(QString());
     const int refusedPopUp = addView(QString());
-    slots.setMark(refusedPopUp, ViewSlots::kMarkDiscarded);
+    viewSlots.setMark(refusedPopUp, ViewSlots::kMarkDiscarded);
     const int loadedPopUp = addView(QStringLiteral("http://p.test/"), QStringLiteral("Pop"));
-    slots.setMark(loadedPopUp, ViewSlots::kMarkDiscarded);
+    viewSlots.setMark(loadedPopUp, ViewSlots::kMarkDiscarded);
     const int first = addView(QStringLiteral("http://a.test/"), QStringLiteral("First"));
-    const int withoutView = slots.append();
+    const int withoutView = viewSlots.append();
 
     // Hidden in another order than the slots': the list keeps slot order.
     for (const int slot : {first, loadedPopUp, refusedPopUp, neverLoaded, blankTab, second,
                            withoutView})
         hide(slot);
-    ASSERT_TRUE(slots.isVisible(open));
+    ASSERT_TRUE(viewSlots.isVisible(open));
 
     // Blank tabs have an empty but readable title; a pop-up that never got a
     // document and a slot without a view have none.
@@ -87,7 +87,7 @@ TEST_F(CloseUndoListTest, EmptyAfterEveryViewIsDestroyed)
     hide(addView(QStringLiteral("http://a.test/"), QStringLiteral("A")));
     ASSERT_EQ(list.entries().size(), 1);
 
-    slots.destroyAll();
+    viewSlots.destroyAll();
     views.clear();
 
     EXPECT_TRUE(list.entries().isEmpty());

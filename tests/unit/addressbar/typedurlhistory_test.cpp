@@ -1,0 +1,162 @@
+// The typed-address history in the store: what a record leaves behind, what
+// the start-up read gives, and clearing.
+
+#include "brivane/controls/typedurlhistory.h"
+#include "tests/unit/addressbar/addressstorefixture.h"
+#include "tests/unit/addressbar/casename.h"
+
+#include <ostream>
+
+namespace {
+
+using NamedText = QPair<QString, QString>;
+
+QList<NamedText> asTypedValues(const QStringList &texts)
+{
+    QList<NamedText> values;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        values << NamedText(QStringLiteral("url%1").arg(i + 1), texts.at(i));
+    return values;
+}
+
+struct RecordCase
+{
+    const char *name;
+    QList<NamedText> before; // the key's values in first-written order
+    QString submitted;
+    QStringList list; // the list after the record, newest first
+};
+
+void PrintTo(const RecordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QStringList withOut(QStringList texts, const QString &text)
+{
+    texts.removeAll(text);
+    return texts;
+}
+
+const QString kLong = QString(255, QLatin1Char('l'));
+
+const RecordCase kRecordCases[] = {
+    {"FirstEntryInEmptyKey", {}, "http://a.com/", {"http://a.com/"}},
+    {"NewestFirst",
+     asTypedValues({"http://b.com/", "http://c.com/"}),
+     "http://a.com/",
+     {"http://a.com/", "http://b.com/", "http://c.com/"}},
+    {"HostAndPathLowered", {}, "HTTP://Example.COM/Some/Path?Q=X", {"http://example.com/some/path?q=x"}},
+    {"ListedAddressMovesToTop",
+     asTypedValues({"a", "b", "c"}),
+     "c",
+     {"c", "a", "b"}},
+    {"ListedAddressInCapitalsMovesToTop", asTypedValues({"a", "b"}), "B", {"b", "a"}},
+    {"StoredEntryInOtherCaseStays",
+     asTypedValues({"HTTP://X.COM/", "b"}),
+     "http://x.com/",
+     {"http://x.com/", "HTTP://X.COM/", "b"}},
+    {"FullListDropsOldest",
+     asTypedValues(numbered(25)),
+     "new",
+     QStringList{"new"} + numbered(24)},
+    {"ResubmittingInFullListAlsoDropsOldest",
+     asTypedValues(numbered(25)),
+     "e5",
+     QStringList{"e5"} + withOut(numbered(24), "e5")},
+    {"EmptyAddressIsRecordedEmpty", asTypedValues({"a", "b"}), "", {"", "a", "b"}},
+    {"EmptyEntriesAreSkipped", asTypedValues({"", "a", "", "b"}), "c", {"c", "a", "b"}},
+    {"FailureMarkerTextIsSkipped", asTypedValues({"Error", "a"}), "c", {"c", "a"}},
+    {"UnreadableLongEntryIsSkipped", asTypedValues({kLong, "a"}), "c", {"c", "a"}},
+    {"SkippedEntriesStillCountTowardsTheReadLimit",
+     asTypedValues(QStringList{""} + numbered(24)),
+     "new",
+     QStringList{"new"} + numbered(23)},
+    {"ValuesAreTakenByPositionNotName",
+     {{"Other", "x"}, {"url1", "a"}},
+     "b",
+     {"b", "x", "a"}},
+};
+
+class TypedUrlRecordTest : public AddressStoreFixture, public ::testing::WithParamInterface<RecordCase>
+{
+};
+
+TEST_P(TypedUrlRecordTest, LeavesListAndAllValues)
+{
+    const RecordCase &c = GetParam();
+    storeTyped(c.before);
+    TypedUrlHistory history(store);
+
+    EXPECT_EQ(history.record(c.submitted), c.list);
+    EXPECT_EQ(storedTyped(), padded(c.list));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedUrlRecordTest, ::testing::ValuesIn(kRecordCases), CaseName());
+
+class TypedUrlHistoryTest : public AddressStoreFixture
+{
+protected:
+    TypedUrlHistory history{store};
+};
+
+TEST_F(TypedUrlHistoryTest, RecordIntoMissingKeyStoresNothing)
+{
+    store.DeleteKey(Settings::TypedUrlsKey);
+
+    EXPECT_EQ(history.record(QStringLiteral("a")), QStringList{"a"});
+    EXPECT_FALSE(typedKeyExists());
+}
+
+TEST_F(TypedUrlHistoryTest, LoadCreatesMissingKey)
+{
+    store.DeleteKey(Settings::TypedUrlsKey);
+
+    EXPECT_TRUE(history.load().isEmpty());
+    EXPECT_TRUE(typedKeyExists());
+}
+
+TEST_F(TypedUrlHistoryTest, LoadKeepsOrderAndDuplicatesAndSkipsEmptyAndUnreadable)
+{
+    storeTyped(asTypedValues({"a", "", "a", "Error", kLong, "b"}) << NamedText("Other", "c"));
+
+    EXPECT_EQ(history.load(), (QStringList{"a", "a", "b", "c"}));
+}
+
+TEST_F(TypedUrlHistoryTest, LoadReadsTwentyFivePositions)
+{
+    storeTypedList(numbered(27));
+
+    EXPECT_EQ(history.load(), numbered(25));
+}
+
+TEST_F(TypedUrlHistoryTest, EntriesDoNotCreateTheKey)
+{
+    store.DeleteKey(Settings::TypedUrlsKey);
+
+    EXPECT_TRUE(history.entries().isEmpty());
+    EXPECT_FALSE(typedKeyExists());
+}
+
+TEST_F(TypedUrlHistoryTest, ClearEmptiesTheKeyAndTheNextRecordStandsAlone)
+{
+    storeTypedList(numbered(25));
+
+    history.clear();
+    EXPECT_TRUE(typedKeyExists());
+    EXPECT_TRUE(history.entries().isEmpty());
+
+    EXPECT_EQ(history.record(QStringLiteral("Next")), QStringList{"next"});
+    EXPECT_EQ(storedTyped(), padded({"next"}));
+}
+
+TEST_F(TypedUrlHistoryTest, RecordsReadBackInTheirOrder)
+{
+    history.load();
+    for (const char *address : {"one", "two", "three", "two"})
+        history.record(QString::fromLatin1(address));
+
+    EXPECT_EQ(history.load(), (QStringList{"two", "three", "one"}));
+}
+
+} // namespace
