@@ -100,8 +100,8 @@ def main():
     xvfb.start()
     tmp = tempfile.mkdtemp(prefix="brivane-bench-")
     try:
-        for tabs in (1, 20):
-            home = os.path.join(tmp, "run%d" % tabs)
+        for scenario, tabs in (("one page", 1), ("group of 20", 20), ("reopen 20", 20)):
+            home = os.path.join(tmp, scenario.replace(" ", "-"))
             shutil.copytree(BIN_DIR, home, ignore=shutil.ignore_patterns("brivane", "brivane-reg"))
             env = dict(os.environ, DISPLAY=xvfb.display, BRIVANE_HOME=home,
                        BRIVANE_STORE=os.path.join(home, "store", "settings.sqlite"),
@@ -111,20 +111,29 @@ def main():
             # No home pages: only the benchmark's own pages load.
             subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "mkkey",
                             "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane"], env=env, check=True)
-            subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "set",
-                            "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane", "OpenHomePageList",
-                            "--number", "0"], env=env, check=True)
-            if tabs == 1:
+            root = "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane"
+            for name in ("OpenHomePageList", "DefauleBrowser", "FlashWindow"):
+                subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "set", root, name, "--number", "0"],
+                               env=env, check=True)
+            if scenario == "one page":
                 args = [url]
+            elif scenario == "reopen 20":
+                # The page list of a run that ended without a clean exit.
+                reg = os.path.join(BIN_DIR, "brivane-reg")
+                subprocess.run([reg, "mkkey", root + "\\BeforCloseUrl"], env=env, check=True)
+                subprocess.run([reg, "set", root + "\\BeforCloseUrl", "Url", "--text", (url + ";") * tabs],
+                               env=env, check=True)
+                subprocess.run([reg, "set", root + "\\BeforCloseUrl", "Close", "--number", "1"],
+                               env=env, check=True)
+                args = []
             else:
                 group = os.path.join(home, "bench.nrp")
                 with open(group, "wb") as out:
                     out.write(b"[URL]\r\n" + b"".join(b"U%d=%s\r\n" % (i, url.encode()) for i in range(tabs)))
                 args = [group]
             first_load, pss = run(env, args, tabs)
-            if tabs == 1:
-                print("start to first load event: %s s" % ("%.2f" % first_load if first_load else "not seen"))
-            print("memory (PSS, process tree) with %2d tab(s): %.0f MiB" % (tabs, pss))
+            print("%-12s start to first load event: %s s; memory (PSS, process tree): %.0f MiB"
+                  % (scenario + ":", "%.2f" % first_load if first_load else "not seen", pss))
     finally:
         xvfb.stop()
         server.shutdown()

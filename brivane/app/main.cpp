@@ -14,6 +14,7 @@
 #include "platform/runtimepaths.h"
 #include "platform/storebackend.h"
 #include "platform/terminationwatcher.h"
+#include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/webengineviewfactory.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ int main(int argc, char **argv)
 
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
+    views.downloads()->setTextLookup(
+        [&language](const QString &text) { return language.LangText(text); });
 
     MainWindow window(store, configuration, views, language);
 

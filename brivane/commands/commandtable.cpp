@@ -49,6 +49,9 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuExitSave", "menuFile", "E&xit And Save", "", &T::ExitAndSave),
     command("menuExit", "menuFile", "&Exit", "", &T::Exit),
 
+    menu("menuEdit", "", "&Edit"),
+    command("menuAddToSl2", "menuEdit", "Add to &Blacklist", "F8", &T::AddToBlacklist),
+
     menu("menuView", "", "&View"),
     {K::Command, "menuPlugInBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
      false, true},
@@ -73,15 +76,30 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ToggleFullScreen, false, true},
 
     menu("menuOptions", "", "&Options"),
+    {K::Command, "menuStatusFilter", "menuOptions", "&Disable Effect of StatusBar", "F4", "",
+     &T::ToggleStatusFilter, false, true},
+    menu("menuClear", "menuOptions", "Cl&ear"),
+    command("menuAddresses", "menuClear", "&Addresses", "", &T::ClearAddresses),
+    separator("menuOptions"),
+    command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
+    separator("menuOptions"),
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),
+    command("menuAddShitList", "menuRMouse", "Add to &Blacklist", "", &T::AddToBlacklist),
+    separator("menuRMouse"),
     command("menuRMouseRefresh", "menuRMouse", "&Refresh", "", &T::RefreshCurrent),
     command("menuRMouseStop", "menuRMouse", "&Stop", "", &T::StopCurrent),
     separator("menuRMouse"),
     command("menuRMouseClose", "menuRMouse", "&Close", "", &T::CloseCurrentTab),
+
+    // Keys without a menu entry of their own, as browsers have them.
+    menu("menuKeys", "", "Keys", true),
+    command("menuFocusAddress", "menuKeys", "Go to the address bar", "Ctrl+L", &T::FocusAddressBar),
+    command("menuFocusAddressAlt", "menuKeys", "Go to the address bar", "Alt+D",
+            &T::FocusAddressBar),
 });
 
 } // namespace

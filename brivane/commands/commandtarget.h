@@ -19,6 +19,9 @@ public:
     virtual void ExitAndSave() = 0;
     virtual void Boss() = 0;
 
+    // Edit
+    virtual void AddToBlacklist() = 0;
+
     // View
     virtual void TogglePlugInBar() = 0;
     virtual void ToggleFullScreen() = 0;
@@ -34,4 +37,10 @@ public:
     virtual void RefreshAll() = 0;
     virtual void PreviousTab() = 0;
     virtual void NextTab() = 0;
+    virtual void FocusAddressBar() = 0;
+
+    // Options
+    virtual void ToggleStatusFilter() = 0;
+    virtual void ClearAddresses() = 0;
+    virtual void OrganizeBlacklist() = 0;
 };

@@ -11,9 +11,9 @@
 // showAddress() leaves the text alone while the bar has the focus and has
 // been edited since it was last set or submitted.
 
+#include "brivane/controls/addresscompletion.h"
 #include "brivane/controls/addressenterhooks.h"
 #include "brivane/controls/addressfield.h"
-#include "brivane/controls/addresscompletion.h"
 #include "brivane/controls/addresssubmit.h"
 #include "brivane/controls/typedurlhistory.h"
 

@@ -4,7 +4,8 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 
-AddressCompletion::AddressCompletion(SettingsStore &store) : m_store(store) {}
+AddressCompletion::AddressCompletion(SettingsStore &store) : m_store(store)
+{}
 
 std::optional<int> AddressCompletion::affixNumber(int modifiers)
 {

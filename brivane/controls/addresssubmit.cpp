@@ -8,8 +8,7 @@
 AddressSubmit::AddressSubmit(AddressCompletion &completion, TypedUrlHistory &history,
                              AddressField &field, Openers openers)
     : m_completion(completion), m_history(history), m_field(field), m_openers(std::move(openers))
-{
-}
+{}
 
 AddressSubmit::Outcome AddressSubmit::SubmitAddress(int modifiers)
 {

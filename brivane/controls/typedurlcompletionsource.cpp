@@ -1,6 +1,7 @@
 #include "brivane/controls/typedurlcompletionsource.h"
 
-TypedUrlCompletionSource::TypedUrlCompletionSource(SettingsStore &store) : m_history(store) {}
+TypedUrlCompletionSource::TypedUrlCompletionSource(SettingsStore &store) : m_history(store)
+{}
 
 QStringList TypedUrlCompletionSource::addresses()
 {

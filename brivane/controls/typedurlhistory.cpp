@@ -12,7 +12,8 @@ bool isUsable(const QString &value)
 
 } // namespace
 
-TypedUrlHistory::TypedUrlHistory(SettingsStore &store) : m_store(store) {}
+TypedUrlHistory::TypedUrlHistory(SettingsStore &store) : m_store(store)
+{}
 
 QStringList TypedUrlHistory::load()
 {

@@ -17,7 +17,8 @@ bool isSchemeCharacter(QChar c)
 QStringView UrlCompletionMatcher::hostAndPath(QStringView address)
 {
     const qsizetype separator = address.indexOf(u"://");
-    if (separator > 0 && std::all_of(address.begin(), address.begin() + separator, isSchemeCharacter))
+    if (separator > 0 &&
+        std::all_of(address.begin(), address.begin() + separator, isSchemeCharacter))
         address = address.mid(separator + 3);
     if (address.startsWith(u"www.", Qt::CaseInsensitive))
         address = address.mid(4);

@@ -1,5 +1,7 @@
 #include "brivane/settings/settingsstore.h"
 
+#include <limits>
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -103,11 +105,21 @@ void SettingsStore::DeleteValue(const QString &keyPath, const QString &name)
 
 QString SettingsStore::ReadText(const QString &keyPath, const QString &name)
 {
+    return readText(keyPath, name, kTextReadLimit);
+}
+
+QString SettingsStore::ReadLongText(const QString &keyPath, const QString &name)
+{
+    return readText(keyPath, name, std::numeric_limits<qsizetype>::max());
+}
+
+QString SettingsStore::readText(const QString &keyPath, const QString &name, qsizetype limit)
+{
     const auto path = resolve(keyPath);
     if (!path)
         return QString();
     const auto value = m_backend.readValue(*path, name);
-    if (!value || value->data.size() > kTextReadLimit)
+    if (!value || value->data.size() > limit)
         return kFailureMarker;
     const qsizetype end = value->data.indexOf('\0');
     return QString::fromUtf8(end < 0 ? value->data : value->data.left(end));

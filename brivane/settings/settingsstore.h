@@ -67,6 +67,10 @@ public:
     void DeleteKey(const QString &keyPath);
     void DeleteValue(const QString &keyPath, const QString &name);
     QString ReadText(const QString &keyPath, const QString &name);
+    // As ReadText, without the 254-byte limit: for the few values the program
+    // itself writes longer (the list of open pages, a handed-over command
+    // line), which the limit would silently lose.
+    QString ReadLongText(const QString &keyPath, const QString &name);
     void WriteText(const QString &keyPath, const QString &name, const QString &text);
     NumberRead ReadNumber(const QString &keyPath, const QString &name);
     void WriteNumber(const QString &keyPath, const QString &name, qint32 number);
@@ -85,6 +89,7 @@ public:
     static QString invalidPathMessage(const QString &keyPath);
 
 private:
+    QString readText(const QString &keyPath, const QString &name, qsizetype limit);
     // The backend path of a key path; reports a malformed one. Nothing for a
     // malformed path or an unknown root: the caller then does nothing.
     std::optional<StoreBackend::KeyPath> resolve(const QString &keyPath);

@@ -1,7 +1,14 @@
 #include "brivane/window/mainwindow.h"
 
+#include "brivane/collections/blacklistcommand.h"
 #include "brivane/collections/groupfile.h"
+#include "brivane/controls/addressbar.h"
+#include "brivane/controls/addressdragsource.h"
+#include "brivane/controls/typedurlcompletionsource.h"
+#include "brivane/controls/urlautocomplete.h"
 #include "brivane/language/uilanguage.h"
+#include "brivane/options/blacklistmessageboxes.h"
+#include "brivane/options/shitlistdialog.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
@@ -14,6 +21,8 @@
 #include "brivane/window/coolbarstoresettings.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/pagelist.h"
+#include "brivane/window/progresspicture.h"
+#include "brivane/window/speedmeter.h"
 #include "brivane/window/splashwindow.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
@@ -49,14 +58,22 @@ const QString kNewUrl = QStringLiteral("NewUrl");
 MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                        BrowserViewFactory &factory, UiLanguage &language, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_configuration(configuration), m_language(language),
-      m_model(std::make_unique<TabStripModel>())
+      m_model(std::make_unique<TabStripModel>()),
+      m_urlSource(std::make_unique<TypedUrlCompletionSource>(store)), m_blacklistStore(store)
 {
     setObjectName(QStringLiteral("AMain"));
     resize(1024, 720);
     buildLayout();
 
     m_tabs = new TabManager(store, factory, *m_model, *m_strip, *m_stack, this);
-    m_pageEvents = new PageEvents(store, *m_tabs, this);
+    m_pageEvents = new PageEvents(store, *m_tabs, m_shitList, m_blacklistStore, this);
+    connect(m_pageEvents, &PageEvents::progressReported, m_progress, &ProgressPicture::ProgressPic);
+    connect(m_pageEvents, &PageEvents::popUpRefused, this,
+            [this](const QString &url, const QString &pattern) {
+                m_statusText->setText(m_language.LangText(QStringLiteral("Pop-up blocked:")) +
+                                      QLatin1Char(' ') + url + QStringLiteral(" (") + pattern +
+                                      QLatin1Char(')'));
+            });
     m_menus = MenuBuilder::build(menuBar(), this, *this);
     for (const char *name : {"menuStandardButtons", "menuAddressBar", "menuLinksBar"})
         if (QAction *toggle = m_menus.action(QString::fromLatin1(name)))
@@ -82,16 +99,24 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     connect(m_viewArea, &ViewArea::plugInBarResized, this, [this](int twips) {
         m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"), QString::number(twips));
     });
-    connect(m_tabs, &TabManager::addressShown, m_address, &QLineEdit::setText);
+    connect(m_tabs, &TabManager::addressShown, this, [this](const QString &address) {
+        m_address->resetEditState();
+        m_address->showAddress(address);
+    });
     connect(m_tabs, &TabManager::viewCreated, this, [this](BrowserView *view) {
         connect(view, &BrowserView::NavigateComplete2, this, [this](int slot, const QString &url) {
-            if (slot == m_tabs->viewSlots().currentSlot() && !m_address->hasFocus())
-                m_address->setText(url);
+            if (slot == m_tabs->viewSlots().currentSlot())
+                m_address->showAddress(url);
         });
     });
     connect(m_pageEvents, &PageEvents::statusTextShown, m_statusText, &QLabel::setText);
-    connect(m_address, &QLineEdit::returnPressed, this,
-            [this] { m_tabs->OpenAddress(m_address->text()); });
+    connect(m_address, &AddressBar::addressSubmitted, m_tabs, &TabManager::OpenAddress);
+    connect(m_address, &AddressBar::addressSubmittedToCurrentView, this,
+            [this](const QString &address) {
+                if (BrowserView *current = m_tabs->currentView())
+                    current->Navigate(address);
+            });
+    connect(m_address, &AddressBar::listEntryChosen, m_tabs, &TabManager::focusCurrentView);
     connect(m_strip, &TabStrip::rightButtonReleased, this, [this](const QPoint &pos) {
         if (QMenu *menu = m_menus.menu(QStringLiteral("menuRMouse"))) {
             menu->setDefaultAction(m_menus.action(QStringLiteral("menuRMouseClose")));
@@ -117,10 +142,10 @@ void MainWindow::buildLayout()
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
     m_coolBar = new CoolBar(bandRow);
-    m_address = new QLineEdit(m_coolBar);
-    m_address->setObjectName(QStringLiteral("URLText"));
-    m_address->setClearButtonEnabled(true);
+    m_address = new AddressBar(m_store, m_coolBar);
     m_coolBar->setBandChild(CoolBarBands::Address, m_address);
+    new AddressDragSource(m_coolBar->dragHandle(),
+                          [bar = m_address] { return bar->currentText(); });
     m_closeBar = new CloseBar(bandRow);
     rowLayout->addWidget(m_coolBar, 1);
     rowLayout->addWidget(m_closeBar);
@@ -146,9 +171,22 @@ void MainWindow::buildLayout()
     setCentralWidget(central);
 
     statusBar()->setObjectName(QStringLiteral("SB1"));
+    m_progress = new ProgressPicture(statusBar());
+    statusBar()->addWidget(m_progress);
     m_statusText = new QLabel(statusBar());
     m_statusText->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(m_statusText, 1);
+    m_onlineTime = new QLabel(statusBar());
+    m_onlineTime->setObjectName(QStringLiteral("OnlineTime"));
+    statusBar()->addPermanentWidget(m_onlineTime);
+    m_speed = new QLabel(statusBar());
+    m_speed->setObjectName(QStringLiteral("Speed"));
+    statusBar()->addPermanentWidget(m_speed);
+    m_speedMeter = new SpeedMeter({}, this);
+    connect(m_speedMeter, &SpeedMeter::speedTextChanged, m_speed, &QLabel::setText);
+    connect(m_speedMeter, &SpeedMeter::onlineTimeChanged, m_onlineTime, &QLabel::setText);
+    m_timer2.setInterval(SpeedMeter::kInterval);
+    connect(&m_timer2, &QTimer::timeout, m_speedMeter, &SpeedMeter::tick);
 }
 
 void MainWindow::placeTabStrip(bool onTop)
@@ -182,6 +220,7 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
     m_splash = splash;
     m_store.CreateKey(Settings::Root);
     setEnabled(false);
+    m_speedMeter->start();
     m_store.WriteText(Settings::Root, QStringLiteral("AppPath"),
                       QCoreApplication::applicationFilePath());
     const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
@@ -190,7 +229,7 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
 
     m_language.setMainWindow(this);
     m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
-    // Later: the typed-address history fills the address bar here.
+    m_address->fillFromHistory();
 
     m_bands->restoreLayout();
     m_configuration.EnsureDefaults();
@@ -207,7 +246,8 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
     load(QStringLiteral("Loading Setting ..."));
     // Later: the favorites menu.
     load(QStringLiteral("Loading Favorites ..."));
-    // Later: the address bar's completion and the proxy menu.
+    EnableUrlAutoComplete(m_address, *m_urlSource);
+    // Later: the proxy menu.
     setEnabled(true);
 
     load(QStringLiteral("Loading Browser ..."));
@@ -245,6 +285,7 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
     m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
     m_tabs->doubleClickGate().setSettled(true);
     m_timer1.start();
+    m_timer2.start();
 }
 
 void MainWindow::askDefaultBrowser()
@@ -300,7 +341,7 @@ void MainWindow::runStartupList()
 
 void MainWindow::reopenPageList()
 {
-    const QString list = m_store.ReadText(Settings::BeforeCloseKey, QStringLiteral("Url"));
+    const QString list = m_store.ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Url"));
     if (list == kFailureMarker)
         return;
     const QStringList addresses = PageList::reopenable(list);
@@ -372,8 +413,10 @@ void MainWindow::ApplySettings()
     if (!multiRow.failed())
         m_strip->setMultiRow(multiRow.is(1));
 
-    // Later: the menus and lists other parts own (mail clients, blacklist,
-    // download managers, external tools, media switches, groups).
+    // Later: the mail clients before the blacklist; the download managers,
+    // external tools, media switches after it.
+    m_blacklistStore.LoadBlacklist(m_shitList);
+    // Later: the URL groups menu after the language.
     m_language.ApplyLanguage(this);
 }
 
@@ -408,7 +451,7 @@ void MainWindow::handleTimer1()
 
 void MainWindow::handOver()
 {
-    const QString handed = m_store.ReadText(Settings::Root, kNewUrl);
+    const QString handed = m_store.ReadLongText(Settings::Root, kNewUrl);
     if (handed.isEmpty() || handed == kFailureMarker)
         return;
     // Cleared first, so an entry that fails to open is not opened again and again.
@@ -466,6 +509,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveWindowRectangle();
     m_bands->saveLayout();
     m_coolBar->hide();
+    if (m_shitListDialog)
+        m_shitListDialog->close();
 
     m_ending = true;
     event->accept();
@@ -595,6 +640,44 @@ void MainWindow::Boss()
 {
     showMinimized();
     setWindowTitle(QStringLiteral("Microsoft Word ..."));
+}
+
+void MainWindow::ToggleStatusFilter()
+{
+    setChecked("menuStatusFilter", m_pageEvents->statusFilter().toggle());
+}
+
+void MainWindow::FocusAddressBar()
+{
+    m_address->focusAndSelectAll();
+}
+
+void MainWindow::ClearAddresses()
+{
+    m_address->clearTypedAddresses();
+}
+
+void MainWindow::AddToBlacklist()
+{
+    BrowserView *current = m_tabs->currentView();
+    BlacklistCommand command(
+        m_shitList, m_blacklistStore, BlacklistMessageBoxes::create(this, m_language),
+        [this](const QString &text) { return m_language.LangText(text); },
+        [this] { m_tabs->CloseTab(); });
+    command.AddPageToBlacklist(current ? current->LocationURL() : QString(),
+                               current ? current->documentTitle() : QString());
+}
+
+void MainWindow::OrganizeBlacklist()
+{
+    if (!m_shitListDialog)
+        m_shitListDialog =
+            new ShitListDialog(m_store, m_language, m_shitList, this, [this](QLineEdit *field) {
+                EnableUrlAutoComplete(field, *m_urlSource);
+            });
+    m_shitListDialog->show();
+    m_shitListDialog->raise();
+    m_shitListDialog->activateWindow();
 }
 
 void MainWindow::ToggleToolbarBand()

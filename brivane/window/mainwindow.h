@@ -3,15 +3,21 @@
 // views and the status bar. It runs the commands of the command table and
 // applies the stored settings to itself; the tab rules live in TabManager.
 
+#include "brivane/collections/blacklist.h"
+#include "brivane/collections/blackliststore.h"
 #include "brivane/commands/commandtarget.h"
 #include "brivane/commands/menubuilder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
 
+class AddressBar;
 class BrowserViewFactory;
+class ShitListDialog;
+class TypedUrlCompletionSource;
 class CloseBar;
 class Configuration;
 class CoolBar;
@@ -19,10 +25,11 @@ class CoolBarPersistence;
 class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
+class ProgressPicture;
+class SpeedMeter;
 class SplashWindow;
 class ViewArea;
 class QLabel;
-class QLineEdit;
 class QVBoxLayout;
 class SettingsStore;
 class TabManager;
@@ -54,7 +61,8 @@ public:
 
     TabManager &tabs() const { return *m_tabs; }
     TabStrip &tabStrip() const { return *m_strip; }
-    QLineEdit *addressField() const { return m_address; }
+    AddressBar *addressField() const { return m_address; }
+    const Blacklist &shitList() const { return m_shitList; }
     const MenuBuilder &menus() const { return m_menus; }
 
     // CommandTarget
@@ -84,6 +92,11 @@ public:
     void RefreshAll() override;
     void PreviousTab() override;
     void NextTab() override;
+    void FocusAddressBar() override;
+    void AddToBlacklist() override;
+    void ClearAddresses() override;
+    void OrganizeBlacklist() override;
+    void ToggleStatusFilter() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,12 +128,21 @@ private:
     ViewStack *m_stack = nullptr;
     ViewArea *m_viewArea = nullptr;
     SplashWindow *m_splash = nullptr;
-    QLineEdit *m_address = nullptr;
+    AddressBar *m_address = nullptr;
+    std::unique_ptr<TypedUrlCompletionSource> m_urlSource;
+    Blacklist m_shitList;
+    BlacklistStore m_blacklistStore;
+    QPointer<ShitListDialog> m_shitListDialog;
     CoolBar *m_coolBar = nullptr;
     CloseBar *m_closeBar = nullptr;
     std::unique_ptr<CoolBarStoreSettings> m_bandSettings;
     std::unique_ptr<CoolBarPersistence> m_bands;
     QLabel *m_statusText = nullptr;
+    QLabel *m_onlineTime = nullptr;
+    QLabel *m_speed = nullptr;
+    ProgressPicture *m_progress = nullptr;
+    SpeedMeter *m_speedMeter = nullptr;
+    QTimer m_timer2;
     QVBoxLayout *m_pageLayout = nullptr;
     TabManager *m_tabs = nullptr;
     PageEvents *m_pageEvents = nullptr;

@@ -1,7 +1,10 @@
 #include "brivane/window/pageevents.h"
 
+#include "brivane/collections/blacklist.h"
+#include "brivane/collections/blackliststore.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/window/progressrule.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstripmodel.h"
 #include "platform/browserview.h"
@@ -13,8 +16,10 @@ namespace {
 const QString kBlank = QStringLiteral("about:blank");
 }
 
-PageEvents::PageEvents(SettingsStore &store, TabManager &tabs, QObject *parent)
-    : QObject(parent), m_store(store), m_tabs(tabs)
+PageEvents::PageEvents(SettingsStore &store, TabManager &tabs, Blacklist &shitList,
+                       BlacklistStore &blacklistStore, QObject *parent)
+    : QObject(parent), m_store(store), m_tabs(tabs), m_shitList(shitList),
+      m_blacklistStore(blacklistStore)
 {
     connect(&m_tabs, &TabManager::viewCreated, this, &PageEvents::attach);
     connect(&m_tabs, &TabManager::currentViewActivated, this, &PageEvents::DownloadComplete);
@@ -27,6 +32,7 @@ void PageEvents::attach(BrowserView *view)
     connect(view, &BrowserView::DownloadComplete, this, &PageEvents::DownloadComplete);
     connect(view, &BrowserView::WindowClosing, this, &PageEvents::WindowClosing);
     connect(view, &BrowserView::StatusTextChange, this, &PageEvents::StatusTextChange);
+    connect(view, &BrowserView::ProgressChange, this, &PageEvents::ProgressChange);
     connect(view, &BrowserView::NavigateComplete2, this, [this](int slot) {
         if (slot == m_tabs.viewSlots().currentSlot())
             Q_EMIT layoutRequested();
@@ -40,12 +46,32 @@ void PageEvents::BeforeNavigate2(int slot, BeforeNavigateArgs *args)
         return;
     if (args->url == QLatin1String("http:///"))
         view->Navigate(kBlank);
+    // Later: the plug-ins' veto and the download managers' hand-off come here.
+    applyBlacklist(slot, args);
 
     if (m_tabs.viewSlots().mark(slot) == ViewSlots::kMarkNewWindow && args->url != kBlank)
         adoptPopUp(slot, args->url, args);
 
     if (args->targetFrameName == QLatin1String("displayWindow"))
         args->cancel = true;
+}
+
+void PageEvents::applyBlacklist(int slot, BeforeNavigateArgs *args)
+{
+    if (m_tabs.viewSlots().mark(slot) != ViewSlots::kMarkNewWindow ||
+        !m_blacklistStore.BlacklistEnabled())
+        return;
+    const auto pattern = m_shitList.matchingPattern(args->url);
+    if (!pattern)
+        return;
+    if (slot == 1) {
+        if (BrowserView *view = m_tabs.view(slot))
+            view->Navigate(kBlank);
+    } else {
+        m_tabs.discardView(slot, ViewSlots::kMarkDiscarded);
+        args->cancel = true;
+    }
+    Q_EMIT popUpRefused(args->url, *pattern);
 }
 
 void PageEvents::adoptPopUp(int slot, const QString &url, BeforeNavigateArgs *args)
@@ -123,6 +149,21 @@ void PageEvents::StatusTextChange(int slot, const QString &text)
 {
     if (slot != m_tabs.viewSlots().currentSlot())
         return;
-    const int tab = m_tabs.model().selectedIndex() + 1;
-    Q_EMIT statusTextShown(QStringLiteral("No.%1:%2").arg(tab).arg(text));
+    if (const auto shown = m_statusFilter.shownText(m_tabs.model().selectedIndex() + 1, text))
+        Q_EMIT statusTextShown(*shown);
+}
+
+void PageEvents::ProgressChange(int slot, int progress, int maximum)
+{
+    if (slot == m_tabs.viewSlots().currentSlot()) {
+        Q_EMIT progressReported(progress, maximum);
+        return;
+    }
+    // A page loading behind another tab marks its tab, unless the current
+    // page is busy itself.
+    const BrowserView *current = m_tabs.currentView();
+    if (!ProgressRule::backgroundTabGetsIcon(current && current->Busy(), progress, maximum))
+        return;
+    if (const int index = m_tabs.TabOfSlot(slot); index >= 0)
+        m_tabs.model().setIcon(index, TabStripModel::kIconBackgroundProgress);
 }

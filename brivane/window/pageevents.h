@@ -4,9 +4,13 @@
 // tab, page borders follow the "Bordersolid" setting, and the status text of
 // the current view reaches the status bar.
 
+#include "brivane/window/statusfilter.h"
+
 #include <QObject>
 #include <QString>
 
+class Blacklist;
+class BlacklistStore;
 class BrowserView;
 class SettingsStore;
 class TabManager;
@@ -18,7 +22,8 @@ class PageEvents : public QObject
 {
     Q_OBJECT
 public:
-    PageEvents(SettingsStore &store, TabManager &tabs, QObject *parent = nullptr);
+    PageEvents(SettingsStore &store, TabManager &tabs, Blacklist &shitList,
+               BlacklistStore &blacklistStore, QObject *parent = nullptr);
 
     // Connects the events of a newly created view.
     void attach(BrowserView *view);
@@ -28,16 +33,28 @@ public:
     void DownloadComplete(int slot);
     void WindowClosing(int slot, WindowClosingArgs *args);
     void StatusTextChange(int slot, const QString &text);
+    void ProgressChange(int slot, int progress, int maximum);
+
+    StatusFilter &statusFilter() { return m_statusFilter; }
 
 Q_SIGNALS:
     void statusTextShown(const QString &text);
+    // The current view's progress, for the progress picture.
+    void progressReported(int progress, int maximum);
     void layoutRequested();
+    // A pop-up the blacklist refused: its address and the pattern that matched.
+    void popUpRefused(const QString &url, const QString &pattern);
 
 private:
     // A pop-up's first real address: adopt it as a tab, or discard a script address.
     void adoptPopUp(int slot, const QString &url, BeforeNavigateArgs *args);
     void applyPageBorder(int slot);
+    // Refuses a fresh pop-up whose address the blacklist matches.
+    void applyBlacklist(int slot, BeforeNavigateArgs *args);
 
     SettingsStore &m_store;
     TabManager &m_tabs;
+    Blacklist &m_shitList;
+    BlacklistStore &m_blacklistStore;
+    StatusFilter m_statusFilter;
 };

@@ -24,7 +24,7 @@ WebEngineViewFactory::WebEngineViewFactory(std::function<QString()> homeAddress,
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     m_profile->scripts()->insert(PageScripts::statusReporter());
 
-    new DownloadAcceptor(m_profile);
+    m_downloads = new DownloadAcceptor(m_profile);
 
     m_services.homeAddress = std::move(homeAddress);
     m_services.prompter = prompter ? prompter : m_ownPrompter.get();

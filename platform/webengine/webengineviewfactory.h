@@ -28,9 +28,12 @@ public:
     BrowserView *createView(int slot, QWidget *parent) override;
 
     QWebEngineProfile *profile() const { return m_profile; }
+    // Where downloads that no download manager takes are asked for and shown.
+    DownloadAcceptor *downloads() const { return m_downloads; }
 
 private:
     std::unique_ptr<Prompter> m_ownPrompter;
     QWebEngineProfile *m_profile;
+    DownloadAcceptor *m_downloads = nullptr;
     WebEngineViewServices m_services;
 };

@@ -136,6 +136,12 @@ class BrivaneTestCase(unittest.TestCase):
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--delay", "150", *keys],
                        env=self.env, check=True, timeout=30)
 
+    def hold_key(self, modifier, key):
+        """Presses and releases key while modifier is held down, as a person does."""
+        for step in (["keydown", modifier], ["key", key], ["keyup", modifier]):
+            subprocess.run(["xdotool", *step], env=self.env, check=True, timeout=30)
+            time.sleep(0.2)
+
     def seed_store(self, **numbers):
         """Numbers written under the settings root before the program starts."""
         self.reg("mkkey", ROOT_KEY)

@@ -1,5 +1,6 @@
 #include "viewtestbed.h"
 
+#include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/webengineviewfactory.h"
 
 #include <QEventLoop>
@@ -23,9 +24,13 @@ struct SharedEngine
 SharedEngine &engine()
 {
     static SharedEngine shared;
-    if (!shared.factory)
+    if (!shared.factory) {
         shared.factory = std::make_unique<WebEngineViewFactory>([] { return shared.homeAddress; },
                                                                 &shared.prompter);
+        // Downloads go where the browser proposes, without asking.
+        shared.factory->downloads()->setSaveAsker(
+            [](QWidget *, const QString &proposed) { return proposed; });
+    }
     return shared;
 }
 

@@ -33,9 +33,7 @@ const CompletionCase kDefaultCases[] = {
     {"ShiftMakesDotNet", M::Shift, "example", "http://www.example.net"},
     {"AltSearchesWithBlankUnencoded", M::Alt, "two words", kSearch + "two words"},
     {"AltKeepsOtherCharactersAsTyped", M::Alt, "a&b=c/\u00e9", kSearch + "a&b=c/\u00e9"},
-    {"CompleteAddressGetsAffixesAgain",
-     M::Ctrl,
-     "http://www.example.com",
+    {"CompleteAddressGetsAffixesAgain", M::Ctrl, "http://www.example.com",
      "http://www.http://www.example.com.com"},
     {"EmptyTextGetsBareAffixes", M::Ctrl, "", "http://www..com"},
     {"NoKey", M::None, "example", std::nullopt},
@@ -58,7 +56,8 @@ TEST_P(CompletionWithDefaultsTest, Completes)
     EXPECT_EQ(completion.complete(c.typed, c.modifiers), c.completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompletionWithDefaultsTest, ::testing::ValuesIn(kDefaultCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CompletionWithDefaultsTest, ::testing::ValuesIn(kDefaultCases),
+                         CaseName());
 
 // What the third pair's stored prefix and suffix make of "name"; nothing
 // stored means the value is missing.

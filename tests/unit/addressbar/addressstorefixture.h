@@ -16,6 +16,17 @@
 
 #include <gtest/gtest.h>
 
+using NamedText = QPair<QString, QString>;
+
+// "url1", "url2" ... named after their position, with these texts.
+inline QList<NamedText> typedValues(const QStringList &texts)
+{
+    QList<NamedText> values;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        values << NamedText(QStringLiteral("url%1").arg(i + 1), texts.at(i));
+    return values;
+}
+
 // A list padded with empty texts to the 25 stored values.
 inline QStringList padded(QStringList texts)
 {
@@ -36,8 +47,6 @@ inline QStringList numbered(int count, const QString &stem = QStringLiteral("e")
 class AddressStoreFixture : public ::testing::Test
 {
 protected:
-    using NamedText = QPair<QString, QString>;
-
     AddressStoreFixture()
         : backend(dirs.store()), store(backend, [](const QString &) {}), appSettings(dirs.root()),
           configuration(store, appSettings, {dirs.home(), dirs.home()})
@@ -54,14 +63,7 @@ protected:
             store.WriteText(Settings::TypedUrlsKey, value.first, value.second);
     }
 
-    // Writes "url1", "url2" ... with these texts.
-    void storeTypedList(const QStringList &texts)
-    {
-        QList<NamedText> values;
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            values << NamedText(QStringLiteral("url%1").arg(i + 1), texts.at(i));
-        storeTyped(values);
-    }
+    void storeTypedList(const QStringList &texts) { storeTyped(typedValues(texts)); }
 
     // The texts of "url1" to "url25" as stored ("Error" where one cannot be read).
     QStringList storedTyped()

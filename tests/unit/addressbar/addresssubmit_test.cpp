@@ -96,14 +96,14 @@ const SubmitCase kCases[] = {
      "example",
      {"example", kOld}},
     {"EmptyAddressStillOpensAndRecords", "", M::None, {}, "open ", "", {"", kOld}},
-    {"CancelStopsEverything", "example", M::Ctrl, {{{}, "Cancel"}}, "", "http://www.example.com", {}},
-    {"CancelIsCaseSensitive",
-     "a",
-     M::None,
-     {{{}, "cancel"}},
-     "open cancel",
-     "cancel",
-     {"a", kOld}},
+    {"CancelStopsEverything",
+     "example",
+     M::Ctrl,
+     {{{}, "Cancel"}},
+     "",
+     "http://www.example.com",
+     {}},
+    {"CancelIsCaseSensitive", "a", M::None, {{{}, "cancel"}}, "open cancel", "cancel", {"a", kOld}},
     {"LaterAnswerWinsAndHistoryKeepsTheOffer",
      "Example",
      M::None,
@@ -170,9 +170,9 @@ TEST_P(AddressSubmitTest, Submits)
     EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
     EXPECT_EQ(field.text, c.shownAfter);
     const bool cancelled = c.history.isEmpty();
-    EXPECT_EQ(outcome, cancelled                      ? AddressSubmit::Outcome::Cancelled
+    EXPECT_EQ(outcome, cancelled                     ? AddressSubmit::Outcome::Cancelled
                        : c.opened.startsWith("view") ? AddressSubmit::Outcome::OpenedInCurrentView
-                                                      : AddressSubmit::Outcome::Opened);
+                                                     : AddressSubmit::Outcome::Opened);
     EXPECT_EQ(storedTyped(), cancelled ? storedBefore : padded(c.history));
     EXPECT_EQ(field.entries, cancelled ? QStringList{"(before)"} : c.history);
 }

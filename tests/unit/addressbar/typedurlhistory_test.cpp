@@ -9,16 +9,6 @@
 
 namespace {
 
-using NamedText = QPair<QString, QString>;
-
-QList<NamedText> asTypedValues(const QStringList &texts)
-{
-    QList<NamedText> values;
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        values << NamedText(QStringLiteral("url%1").arg(i + 1), texts.at(i));
-    return values;
-}
-
 struct RecordCase
 {
     const char *name;
@@ -43,42 +33,33 @@ const QString kLong = QString(255, QLatin1Char('l'));
 const RecordCase kRecordCases[] = {
     {"FirstEntryInEmptyKey", {}, "http://a.com/", {"http://a.com/"}},
     {"NewestFirst",
-     asTypedValues({"http://b.com/", "http://c.com/"}),
+     typedValues({"http://b.com/", "http://c.com/"}),
      "http://a.com/",
      {"http://a.com/", "http://b.com/", "http://c.com/"}},
-    {"HostAndPathLowered", {}, "HTTP://Example.COM/Some/Path?Q=X", {"http://example.com/some/path?q=x"}},
-    {"ListedAddressMovesToTop",
-     asTypedValues({"a", "b", "c"}),
-     "c",
-     {"c", "a", "b"}},
-    {"ListedAddressInCapitalsMovesToTop", asTypedValues({"a", "b"}), "B", {"b", "a"}},
+    {"HostAndPathLowered",
+     {},
+     "HTTP://Example.COM/Some/Path?Q=X",
+     {"http://example.com/some/path?q=x"}},
+    {"ListedAddressMovesToTop", typedValues({"a", "b", "c"}), "c", {"c", "a", "b"}},
+    {"ListedAddressInCapitalsMovesToTop", typedValues({"a", "b"}), "B", {"b", "a"}},
     {"StoredEntryInOtherCaseStays",
-     asTypedValues({"HTTP://X.COM/", "b"}),
+     typedValues({"HTTP://X.COM/", "b"}),
      "http://x.com/",
      {"http://x.com/", "HTTP://X.COM/", "b"}},
-    {"FullListDropsOldest",
-     asTypedValues(numbered(25)),
-     "new",
-     QStringList{"new"} + numbered(24)},
-    {"ResubmittingInFullListAlsoDropsOldest",
-     asTypedValues(numbered(25)),
-     "e5",
+    {"FullListDropsOldest", typedValues(numbered(25)), "new", QStringList{"new"} + numbered(24)},
+    {"ResubmittingInFullListAlsoDropsOldest", typedValues(numbered(25)), "e5",
      QStringList{"e5"} + withOut(numbered(24), "e5")},
-    {"EmptyAddressIsRecordedEmpty", asTypedValues({"a", "b"}), "", {"", "a", "b"}},
-    {"EmptyEntriesAreSkipped", asTypedValues({"", "a", "", "b"}), "c", {"c", "a", "b"}},
-    {"FailureMarkerTextIsSkipped", asTypedValues({"Error", "a"}), "c", {"c", "a"}},
-    {"UnreadableLongEntryIsSkipped", asTypedValues({kLong, "a"}), "c", {"c", "a"}},
-    {"SkippedEntriesStillCountTowardsTheReadLimit",
-     asTypedValues(QStringList{""} + numbered(24)),
-     "new",
-     QStringList{"new"} + numbered(23)},
-    {"ValuesAreTakenByPositionNotName",
-     {{"Other", "x"}, {"url1", "a"}},
-     "b",
-     {"b", "x", "a"}},
+    {"EmptyAddressIsRecordedEmpty", typedValues({"a", "b"}), "", {"", "a", "b"}},
+    {"EmptyEntriesAreSkipped", typedValues({"", "a", "", "b"}), "c", {"c", "a", "b"}},
+    {"FailureMarkerTextIsSkipped", typedValues({"Error", "a"}), "c", {"c", "a"}},
+    {"UnreadableLongEntryIsSkipped", typedValues({kLong, "a"}), "c", {"c", "a"}},
+    {"SkippedEntriesStillCountTowardsTheReadLimit", typedValues(QStringList{""} + numbered(24)),
+     "new", QStringList{"new"} + numbered(23)},
+    {"ValuesAreTakenByPositionNotName", {{"Other", "x"}, {"url1", "a"}}, "b", {"b", "x", "a"}},
 };
 
-class TypedUrlRecordTest : public AddressStoreFixture, public ::testing::WithParamInterface<RecordCase>
+class TypedUrlRecordTest : public AddressStoreFixture,
+                           public ::testing::WithParamInterface<RecordCase>
 {
 };
 
@@ -118,7 +99,7 @@ TEST_F(TypedUrlHistoryTest, LoadCreatesMissingKey)
 
 TEST_F(TypedUrlHistoryTest, LoadKeepsOrderAndDuplicatesAndSkipsEmptyAndUnreadable)
 {
-    storeTyped(asTypedValues({"a", "", "a", "Error", kLong, "b"}) << NamedText("Other", "c"));
+    storeTyped(typedValues({"a", "", "a", "Error", kLong, "b"}) << NamedText("Other", "c"));
 
     EXPECT_EQ(history.load(), (QStringList{"a", "a", "b", "c"}));
 }

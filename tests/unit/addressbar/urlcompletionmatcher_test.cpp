@@ -23,9 +23,15 @@ void PrintTo(const MatchCase &c, std::ostream *os)
 }
 
 const QStringList kKnown = {
-    "http://www.example.com/",     "https://example.org/Docs",     "ftp://files.example.net/",
-    "http://www.example.com/",     "http://news.site/exa",         "www.wiki.test/",
-    "about:blank",                 "javascript:alert(1)",          "http://www.examine.test/",
+    "http://www.example.com/",
+    "https://example.org/Docs",
+    "ftp://files.example.net/",
+    "http://www.example.com/",
+    "http://news.site/exa",
+    "www.wiki.test/",
+    "about:blank",
+    "javascript:alert(1)",
+    "http://www.examine.test/",
     "HTTP://WWW.EXAMPLE.COM/UPPER",
 };
 

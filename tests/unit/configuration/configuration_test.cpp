@@ -141,3 +141,22 @@ TEST_F(ConfigurationTest, HomePagesStopAtFirstGapAndStartPageFallsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LongTexts, PageListsLongerThanTheTextLimitReadBackWhole)
+{
+    TestDirs dirs;
+    StoreBackend backend(dirs.store());
+    SettingsStore store(backend, [](const QString &) {});
+    store.CreateKey(Settings::BeforeCloseKey);
+    const QString list =
+        QStringLiteral("http://a-rather-long-address.test/page.html;").repeated(20);
+    store.WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), list);
+    EXPECT_EQ(store.ReadText(Settings::BeforeCloseKey, QStringLiteral("Url")), kFailureMarker);
+    EXPECT_EQ(store.ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Url")), list);
+    EXPECT_EQ(store.ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Missing")),
+              kFailureMarker);
+}
+
+} // namespace

@@ -36,12 +36,8 @@ const EnterCase kEnterCases[] = {
     {"Ctrl", Qt::Key_Return, Qt::ControlModifier, "example", "http://www.example.com", false},
     {"Shift", Qt::Key_Return, Qt::ShiftModifier, "example", "http://www.example.net", false},
     {"Alt", Qt::Key_Return, Qt::AltModifier, "two words", kSearch + "two words", false},
-    {"KeypadEnterWithCtrl",
-     Qt::Key_Enter,
-     Qt::KeypadModifier | Qt::ControlModifier,
-     "example",
-     "http://www.example.com",
-     false},
+    {"KeypadEnterWithCtrl", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, "example",
+     "http://www.example.com", false},
     {"CtrlShiftLeavesText", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, "example",
      "example", false},
     {"CtrlAltIntoCurrentView", Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier, "Example",
@@ -156,9 +152,8 @@ TEST_F(AddressBarTest, ArrowKeysThroughTheListDoNotCountAsChoosing)
 
 TEST_F(AddressBarTest, PlugInCancelStopsTheSubmit)
 {
-    bar->setPlugInHooks([] {
-        return QList<AddressEnterDown>{[](QString &) { return kCancelSubmit; }};
-    });
+    bar->setPlugInHooks(
+        [] { return QList<AddressEnterDown>{[](QString &) { return kCancelSubmit; }}; });
     type(QStringLiteral("example"));
 
     QTest::keyClick(bar, Qt::Key_Return, Qt::ControlModifier);
@@ -187,7 +182,7 @@ TEST_F(AddressBarTest, TypedTextSurvivesTheNavigationItStarts)
 {
     // A navigation that reports its address while the submit is still running.
     QObject::connect(bar, &AddressBar::addressSubmitted, bar,
-            [this] { bar->showAddress(QStringLiteral("http://navigated.example/")); });
+                     [this] { bar->showAddress(QStringLiteral("http://navigated.example/")); });
     type(QStringLiteral("typed"));
 
     QTest::keyClick(bar, Qt::Key_Return);
@@ -251,8 +246,7 @@ const DropCase kDropCases[] = {
     {"DataWithoutTextIsIgnored", "application/x-other", "http://other.example/", false},
 };
 
-class AddressBarDropTest : public AddressBarFixture,
-                           public ::testing::WithParamInterface<DropCase>
+class AddressBarDropTest : public AddressBarFixture, public ::testing::WithParamInterface<DropCase>
 {
 };
 

@@ -80,6 +80,24 @@ TEST_F(UrlAutoCompleteTest, AddressBarOffersTypedAddresses)
               (QStringList{"http://www.example.com/", "https://example.org/"}));
 }
 
+TEST_F(UrlAutoCompleteTest, EnterInTheOffersSubmitsWhatTheFieldShows)
+{
+    storeTypedList({"http://www.example.com/", "https://example.org/"});
+    EnableUrlAutoComplete(bar, source);
+    type(QStringLiteral("exa"));
+    QAbstractItemView *offers = bar->lineEdit()->completer()->popup();
+    ASSERT_TRUE(offers->isVisible());
+
+    // While the offers show they take the keys; the release comes to the bar.
+    QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyPress(offers, Qt::Key_Return);
+    EXPECT_FALSE(offers->isVisible());
+    QTest::keyRelease(bar, Qt::Key_Return);
+
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(firstSubmitted(submitted), "http://www.example.com/");
+}
+
 TEST_F(UrlAutoCompleteTest, AddressesTypedMeanwhileAreOfferedAtOnce)
 {
     storeTypedList({"http://old.example/"});

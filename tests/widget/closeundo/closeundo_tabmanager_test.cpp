@@ -40,7 +40,9 @@ protected:
         configuration = std::make_unique<Configuration>(
             *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
         configuration->EnsureDefaults();
+        // "DefauleBrowser" answered, so start-up asks nothing.
         for (const auto &[name, value] : {std::pair{"OpenHomePageList", 0},
+                                          std::pair{"DefauleBrowser", 0},
                                           std::pair{"CloseUndo", 1},
                                           std::pair{"AutomaticallyTab", 1}})
             store->WriteNumber(Settings::Root, QString::fromLatin1(name), value);

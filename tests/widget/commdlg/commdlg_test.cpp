@@ -219,6 +219,12 @@ TEST_F(CommDlgTest, OwnerIsTheWindowActiveAtTheFirstDialog)
     EXPECT_EQ(requests.at(2).owner, &second);
 }
 
+// QFileDialog's own accept, which checks the name, is reached through QDialog's.
+void accept(QFileDialog *dialog)
+{
+    static_cast<QDialog *>(dialog)->accept();
+}
+
 // The toolkit dialog: the test reads what it shows and answers it.
 class ToolkitDialogTest : public ::testing::Test
 {
@@ -276,12 +282,13 @@ TEST_F(ToolkitDialogTest, ShowsTitleFiltersFolderAndProposedName)
         selectedFilter = d->selectedNameFilter();
         directory = d->directory().absolutePath();
         proposed = d->selectedFiles();
-        d->accept();
+        accept(d);
     });
 
     EXPECT_EQ(title, QStringLiteral("Pick"));
     EXPECT_EQ(filters, (QStringList{"Picture File (*.bmp *.gif)", "All file (*)"}));
-    EXPECT_EQ(selectedFilter, QStringLiteral("All file (*)"));
+    // Shown by description only, as the old filters were.
+    EXPECT_EQ(selectedFilter, QStringLiteral("All file"));
     EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
     EXPECT_EQ(proposed, QStringList{folder.filePath(QStringLiteral("new.gif"))});
     // A new file may be saved.
@@ -292,7 +299,7 @@ TEST_F(ToolkitDialogTest, OpeningRequiresAnExistingFile)
 {
     bool stayedOpen = false;
     const auto refused = show(pictureRequest(FileDialogRequest::Kind::Open), [&](QFileDialog *d) {
-        d->accept(); // "new.gif" does not exist
+        accept(d); // "new.gif" does not exist
         stayedOpen = d->isVisible();
         d->reject();
     });
@@ -301,7 +308,7 @@ TEST_F(ToolkitDialogTest, OpeningRequiresAnExistingFile)
 
     const auto chosen = show(pictureRequest(FileDialogRequest::Kind::Open), [&](QFileDialog *d) {
         d->selectFile(folder.filePath(QStringLiteral("there.gif")));
-        d->accept();
+        accept(d);
     });
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("there.gif")));
 }

@@ -1,6 +1,7 @@
 #include "brivane/window/progresspicture.h"
 
 #include <QImage>
+#include <QStatusBar>
 
 #include "tests/support/qtprinters.h"
 
@@ -59,6 +60,17 @@ TEST_F(ProgressPictureTest, HiddenUntilTheFirstReportAndShownForGoodAfterIt)
 
     picture->ProgressPic(-1, 100);
     picture->ProgressPic(0, 0);
+    EXPECT_TRUE(picture->isVisible());
+}
+
+TEST(ProgressPicture, AStatusBarDoesNotShowItBeforeTheFirstReport)
+{
+    QStatusBar bar;
+    auto *picture = new ProgressPicture;
+    bar.addPermanentWidget(picture);
+    bar.show();
+    EXPECT_FALSE(picture->isVisible());
+    picture->ProgressPic(10, 100);
     EXPECT_TRUE(picture->isVisible());
 }
 

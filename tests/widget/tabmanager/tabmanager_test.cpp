@@ -1,5 +1,6 @@
 // The tab manager wired into the real main window, with scriptable views.
 
+#include "brivane/controls/addressbar.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
@@ -276,7 +277,7 @@ TEST_F(TabManagerTest, PageClosingItselfClosesItsTab)
 TEST_F(TabManagerTest, AddressFieldOpensThroughOpenAddress)
 {
     start();
-    window->addressField()->setText(QStringLiteral("\"http://typed.test/\""));
+    window->addressField()->setEditText(QStringLiteral("\"http://typed.test/\""));
     QTest::keyClick(window->addressField(), Qt::Key_Return);
     EXPECT_EQ(view(1)->navigations().last(), QStringLiteral("http://typed.test/"));
 }
