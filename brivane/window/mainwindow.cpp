@@ -30,9 +30,11 @@
 #include "brivane/window/tabwidthrule.h"
 #include "brivane/window/viewarea.h"
 #include "brivane/window/viewstack.h"
+#include "common/ini/pausems.h"
 #include "platform/browserview.h"
 
 #include <QAction>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -46,6 +48,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace {
 constexpr int kTimer1Interval = 200;
@@ -476,6 +479,18 @@ void MainWindow::writePageList()
         return;
     m_store.WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), list);
     m_lastPageList = list;
+}
+
+void MainWindow::PauseWithEvents(int milliseconds)
+{
+    PauseMs(milliseconds, [this] {
+        if (!m_ending)
+            return;
+        if (m_endProgram)
+            m_endProgram();
+        else
+            std::_Exit(0); // everything was saved by the closing sequence
+    });
 }
 
 void MainWindow::closeFromSystem()

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class AddressBar;
@@ -58,6 +59,13 @@ public:
     enum class CloseSource { User, System };
     void closeFromSystem();
     bool endingFlag() const { return m_ending; }
+
+    // Waits with window events running; once the window has finished closing
+    // (which a wait lets happen) the program ends at once, like every wait of
+    // the program.
+    void PauseWithEvents(int milliseconds);
+    // What ending the program means; tests replace it.
+    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
 
     TabManager &tabs() const { return *m_tabs; }
     TabStrip &tabStrip() const { return *m_strip; }
@@ -152,6 +160,7 @@ private:
     CloseSource m_closeSource = CloseSource::User;
     bool m_saveOnExit = false;
     bool m_ending = false;
+    std::function<void()> m_endProgram;
 
     // What full screen saved of the window, to give it back exactly.
     struct FullScreenState

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -109,6 +110,21 @@ TEST_F(MainLayoutTest, BossKeyMinimisesUnderAnotherCaptionUntilTheNextTitle)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Microsoft Word ..."));
     view(1)->finishLoad(QStringLiteral("http://a.test/"), QStringLiteral("Back"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Brivane 2001 - Back"));
+}
+
+TEST_F(MainLayoutTest, PauseEndsTheProgramOnceTheWindowHasClosed)
+{
+    start();
+    window->show();
+    int ended = 0;
+    window->setProgramEnd([&ended] { ++ended; });
+    window->PauseWithEvents(30);
+    EXPECT_EQ(ended, 0);
+
+    QTimer::singleShot(5, window.get(), [this] { window->Exit(); });
+    window->PauseWithEvents(200);
+    EXPECT_TRUE(window->endingFlag());
+    EXPECT_GE(ended, 1) << "the close during the wait ends the program";
 }
 
 } // namespace
