@@ -50,6 +50,8 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuExit", "menuFile", "&Exit", "", &T::Exit),
 
     menu("menuEdit", "", "&Edit"),
+    command("menuUndoClose", "menuEdit", "U&ndo Close", "", &T::UndoClose),
+    separator("menuEdit"),
     command("menuAddToSl2", "menuEdit", "Add to &Blacklist", "F8", &T::AddToBlacklist),
 
     menu("menuView", "", "&View"),

@@ -20,6 +20,7 @@ public:
     virtual void Boss() = 0;
 
     // Edit
+    virtual void UndoClose() = 0;
     virtual void AddToBlacklist() = 0;
 
     // View

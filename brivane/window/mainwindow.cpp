@@ -15,10 +15,13 @@
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/captionrules.h"
 #include "brivane/window/closebar.h"
+#include "brivane/window/closeundodialog.h"
+#include "brivane/window/closeundolist.h"
 #include "brivane/window/coolbar.h"
 #include "brivane/window/coolbarbands.h"
 #include "brivane/window/coolbarpersistence.h"
 #include "brivane/window/coolbarstoresettings.h"
+#include "brivane/window/hiddenviewkeeper.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/pagelist.h"
 #include "brivane/window/progresspicture.h"
@@ -52,6 +55,9 @@
 
 namespace {
 constexpr int kTimer1Interval = 200;
+// A closed tab's page sleeps after a while, and gives up its renderer later.
+constexpr std::chrono::seconds kFreezeHiddenAfter{30};
+constexpr std::chrono::minutes kDiscardHiddenAfter{5};
 // More tabs than this and a close by the user asks first.
 constexpr int kTabsBeforeAsking = 6;
 constexpr int kStartupEntries = 255;
@@ -78,6 +84,12 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                                       QLatin1Char(')'));
             });
     m_menus = MenuBuilder::build(menuBar(), this, *this);
+    setActionEnabled("menuUndoClose", false);
+    connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
+            [this](bool enabled) { setActionEnabled("menuUndoClose", enabled); });
+    m_hiddenViews = new HiddenViewKeeper(kFreezeHiddenAfter, kDiscardHiddenAfter, this);
+    connect(m_tabs, &TabManager::viewHidden, m_hiddenViews, &HiddenViewKeeper::viewHidden);
+    connect(m_tabs, &TabManager::viewShown, m_hiddenViews, &HiddenViewKeeper::viewShown);
     for (const char *name : {"menuStandardButtons", "menuAddressBar", "menuLinksBar"})
         if (QAction *toggle = m_menus.action(QString::fromLatin1(name)))
             toggle->setChecked(true);
@@ -526,6 +538,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_coolBar->hide();
     if (m_shitListDialog)
         m_shitListDialog->close();
+    if (m_closeUndoDialog)
+        m_closeUndoDialog->close();
 
     m_ending = true;
     event->accept();
@@ -655,6 +669,29 @@ void MainWindow::Boss()
 {
     showMinimized();
     setWindowTitle(QStringLiteral("Microsoft Word ..."));
+}
+
+void MainWindow::setActionEnabled(const char *actionName, bool enabled)
+{
+    if (QAction *action = m_menus.action(QString::fromLatin1(actionName)))
+        action->setEnabled(enabled);
+}
+
+void MainWindow::UndoClose()
+{
+    if (!m_closeUndoDialog) {
+        m_closeUndoDialog = new CloseUndoDialog(
+            [this] {
+                return CloseUndoList(m_tabs->viewSlots(),
+                                     [this](int slot) { return m_tabs->view(slot); })
+                    .entries();
+            },
+            [this](int slot) { m_tabs->restoreView(slot); }, m_language, this);
+        m_closeUndoDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_closeUndoDialog->show();
+    m_closeUndoDialog->raise();
+    m_closeUndoDialog->activateWindow();
 }
 
 void MainWindow::ToggleStatusFilter()

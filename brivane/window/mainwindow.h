@@ -16,6 +16,8 @@
 #include <memory>
 
 class AddressBar;
+class CloseUndoDialog;
+class HiddenViewKeeper;
 class BrowserViewFactory;
 class ShitListDialog;
 class TypedUrlCompletionSource;
@@ -102,6 +104,7 @@ public:
     void NextTab() override;
     void FocusAddressBar() override;
     void AddToBlacklist() override;
+    void UndoClose() override;
     void ClearAddresses() override;
     void OrganizeBlacklist() override;
     void ToggleStatusFilter() override;
@@ -123,6 +126,7 @@ private:
     void askDefaultBrowser();
     void load(const QString &status);
     void setChecked(const char *actionName, bool checked);
+    void setActionEnabled(const char *actionName, bool enabled);
     void placeTabStrip(bool onTop);
     void applyWindowRectangle();
     void openHomePages();
@@ -141,6 +145,8 @@ private:
     Blacklist m_shitList;
     BlacklistStore m_blacklistStore;
     QPointer<ShitListDialog> m_shitListDialog;
+    QPointer<CloseUndoDialog> m_closeUndoDialog;
+    HiddenViewKeeper *m_hiddenViews = nullptr;
     CoolBar *m_coolBar = nullptr;
     CloseBar *m_closeBar = nullptr;
     std::unique_ptr<CoolBarStoreSettings> m_bandSettings;

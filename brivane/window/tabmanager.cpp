@@ -216,6 +216,7 @@ void TabManager::CloseTab()
         closing->Stop();
         m_slots.setVisible(closing->slot(), false);
         m_stack.hideView(closing->widget());
+        Q_EMIT viewHidden(closing->slot(), closing);
     }
     m_gate.setSettled(false);
     const int next = m_model.removeTab(index);
@@ -359,6 +360,26 @@ void TabManager::discardView(int slot, const QString &mark)
 {
     m_slots.setMark(slot, mark);
     m_slots.setVisible(slot, false);
-    if (BrowserView *discarded = view(slot))
+    if (BrowserView *discarded = view(slot)) {
         m_stack.hideView(discarded->widget());
+        Q_EMIT viewHidden(slot, discarded);
+    }
+}
+
+void TabManager::restoreView(int slot)
+{
+    BrowserView *restored = view(slot);
+    if (!restored)
+        return;
+    m_slots.setVisible(slot, true);
+    Q_EMIT viewShown(slot);
+    const int index = m_model.appendTab(QString(), slot, TabStripModel::kIconAtRest);
+    FitTabWidths();
+    // The title arrived long ago: the tab shows it now rather than staying empty.
+    if (m_slots.mark(slot).isEmpty())
+        handleTitleChange(slot, restored->documentTitle());
+    selectTab(index);
+    m_slots.setCurrentSlot(slot);
+    m_stack.bringToFront(restored->widget());
+    Q_EMIT addressShown(restored->LocationURL());
 }

@@ -91,6 +91,8 @@ public:
     void setViewMark(int slot, const QString &mark) { m_slots.setMark(slot, mark); }
     // Hides a view that has no tab (a discarded pop-up) and gives it a mark.
     void discardView(int slot, const QString &mark);
+    // Gives a hidden view its tab back as the current one (close undo).
+    void restoreView(int slot);
     void focusCurrentView();
 
 Q_SIGNALS:
@@ -101,6 +103,9 @@ Q_SIGNALS:
     // ActivateTab's last steps: the page-event handling and plug-ins follow the current view.
     void currentViewActivated(int slot);
     void viewCreated(BrowserView *view);
+    // A view went out of sight (a closed tab, a discarded pop-up) or came back.
+    void viewHidden(int slot, BrowserView *view);
+    void viewShown(int slot);
 
 private:
     void handleTabClicked(int index);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -297,17 +298,37 @@ TEST_F(ToolkitDialogTest, ShowsTitleFiltersFolderAndProposedName)
 
 TEST_F(ToolkitDialogTest, OpeningRequiresAnExistingFile)
 {
+    QString warning;
     bool stayedOpen = false;
     const auto refused = show(pictureRequest(FileDialogRequest::Kind::Open), [&](QFileDialog *d) {
-        accept(d); // "new.gif" does not exist
+        // The dialog tells the user that "new.gif" does not exist; the test
+        // notes that and closes the message.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget *message = QApplication::activeModalWidget();
+            if (!message || message == d)
+                return;
+            closer.stop();
+            warning = QString::fromLatin1(message->metaObject()->className());
+            message->close();
+        });
+        closer.start(10);
+        accept(d);
         stayedOpen = d->isVisible();
         d->reject();
     });
+    EXPECT_EQ(warning, QStringLiteral("QMessageBox"));
     EXPECT_TRUE(stayedOpen);
     EXPECT_FALSE(refused.has_value());
 
     const auto chosen = show(pictureRequest(FileDialogRequest::Kind::Open), [&](QFileDialog *d) {
-        d->selectFile(folder.filePath(QStringLiteral("there.gif")));
+        // Typed by the user: selectFile leaves a name field with focus alone.
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            d->reject();
+            return;
+        }
+        name->setText(QStringLiteral("there.gif"));
         accept(d);
     });
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("there.gif")));

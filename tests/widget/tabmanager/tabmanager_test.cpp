@@ -1,6 +1,7 @@
 // The tab manager wired into the real main window, with scriptable views.
 
 #include "brivane/controls/addressbar.h"
+#include "brivane/window/closeundodialog.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstrip.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -280,6 +283,39 @@ TEST_F(TabManagerTest, AddressFieldOpensThroughOpenAddress)
     window->addressField()->setEditText(QStringLiteral("\"http://typed.test/\""));
     QTest::keyClick(window->addressField(), Qt::Key_Return);
     EXPECT_EQ(view(1)->navigations().last(), QStringLiteral("http://typed.test/"));
+}
+
+TEST_F(TabManagerTest, UndoCloseBringsClosedTabsBackThroughTheDialog)
+{
+    setNumber("CloseUndo", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    QAction *undo = window->menus().action(QStringLiteral("menuUndoClose"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+
+    window->NewBlankTab();
+    load(2, QStringLiteral("http://b.test/"), QStringLiteral("Bee"));
+    window->CloseCurrentTab();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
+
+    undo->trigger();
+    auto *dialog = window->findChild<CloseUndoDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->list()->count(), 1);
+    EXPECT_EQ(dialog->list()->item(0)->text(), QStringLiteral("Bee"));
+    dialog->list()->item(0)->setSelected(true);
+    dialog->openButton()->click();
+
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 2);
+    EXPECT_EQ(tabs().model().caption(1), QStringLiteral("Bee"));
+    EXPECT_EQ(window->addressField()->currentText(), QStringLiteral("http://b.test/"));
+    EXPECT_TRUE(undo->isEnabled()) << "restoring does not change the entry";
+
+    window->CloseAll();
+    EXPECT_FALSE(undo->isEnabled());
 }
 
 } // namespace
