@@ -45,7 +45,8 @@ QStringList CommDlg::nameFilters(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype at = 0; at + 1 < parts.size(); at += 2)
-        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(at), toolkitPatterns(parts.at(at + 1))));
+        filters.append(
+            QStringLiteral("%1 (%2)").arg(parts.at(at), toolkitPatterns(parts.at(at + 1))));
     return filters;
 }
 
@@ -65,14 +66,16 @@ FileDialogRequest CommDlg::request(FileDialogRequest::Kind kind) const
     request.title = m_dialogTitle;
     request.nameFilters = nameFilters(m_filter);
     const qsizetype selected = m_filterIndex - 1;
-    request.selectedFilter = selected >= 0 && selected < request.nameFilters.size() ? int(selected) : 0;
+    request.selectedFilter =
+        selected >= 0 && selected < request.nameFilters.size() ? int(selected) : 0;
     request.directory = m_initDir;
     request.fileName = m_fileName;
     request.defaultSuffix = bareExtension(m_defaultExt);
     // The must-exist rule is for opening: a save dialog bound by it could
     // never create a file.
     request.fileMustExist = kind == FileDialogRequest::Kind::Open && (m_flags & kFileMustExist);
-    request.confirmOverwrite = kind == FileDialogRequest::Kind::Save && (m_flags & kOverwritePrompt);
+    request.confirmOverwrite =
+        kind == FileDialogRequest::Kind::Save && (m_flags & kOverwritePrompt);
     return request;
 }
 

@@ -14,9 +14,9 @@ QList<CloseUndoEntry> CloseUndoList::entries() const
         BrowserView *view = m_viewOf ? m_viewOf(slot) : nullptr;
         if (!view)
             continue;
-        const bool readable = view->hasDocument() || m_slots.mark(slot).isEmpty();
-        if (readable)
-            listed.append(CloseUndoEntry{slot, view->documentTitle()});
+        // Every view's title can be read (a blank one is empty), so every
+        // hidden view is listed: a discarded script pop-up too.
+        listed.append(CloseUndoEntry{slot, view->documentTitle()});
     }
     return listed;
 }

@@ -11,10 +11,15 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 namespace {
 const QString kBlank = QStringLiteral("about:blank");
-}
+// A pop-up that has not started a navigation of its own by then is a script
+// pop-up (a "javascript:" address, or a blank page filled by script): the
+// engine announces no address for those.
+constexpr int kPendingPopUpGraceMs = 2000;
+} // namespace
 
 PageEvents::PageEvents(SettingsStore &store, TabManager &tabs, Blacklist &shitList,
                        BlacklistStore &blacklistStore, QObject *parent)
@@ -106,6 +111,11 @@ void PageEvents::NewWindow2(int slot, NewWindowArgs *args)
     }
     args->newView = view;
     m_tabs.setViewMark(created, ViewSlots::kMarkNewWindow);
+    QTimer::singleShot(kPendingPopUpGraceMs, this, [this, created] {
+        if (m_tabs.viewSlots().mark(created) == ViewSlots::kMarkNewWindow &&
+            m_tabs.TabOfSlot(created) < 0)
+            m_tabs.discardView(created, ViewSlots::kMarkDiscarded);
+    });
 }
 
 void PageEvents::DownloadComplete(int slot)

@@ -1,8 +1,9 @@
 // Prints what hidden views cost before and after they are put to sleep: 50
-// views load a local page, are hidden, frozen, then discarded, and after each
-// step the proportional set size (PSS) of this process and every process it
-// started (the engine's helpers and renderers) is summed from
-// /proc/<pid>/smaps_rollup. A figure, not a test: run it by hand.
+// views load a local page (which draws on a timer), are hidden, frozen, then
+// discarded. After each step, for this process and every process it started
+// (the engine's helpers and renderers): the proportional set size (PSS)
+// summed from /proc/<pid>/smaps_rollup, and the processor time they used
+// over two seconds. Figures, not a test: run it by hand.
 //
 //   closeundo_discard_memory [views]
 
@@ -93,6 +94,26 @@ std::vector<int> processTree()
     return tree;
 }
 
+// User and system time of a process so far, in clock ticks.
+qint64 cpuTicks(int pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After "pid (comm) ": state is field 0, utime field 11, stime field 12.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+qint64 treeCpuTicks()
+{
+    qint64 total = 0;
+    for (const int pid : processTree())
+        total += cpuTicks(pid);
+    return total;
+}
+
 qint64 pssKiB(int pid)
 {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
@@ -104,13 +125,21 @@ qint64 pssKiB(int pid)
     return 0;
 }
 
+void pause(int ms);
+
 void report(const char *step)
 {
+    constexpr int kWindowMs = 2000;
+    const qint64 ticksBefore = treeCpuTicks();
+    pause(kWindowMs);
+    const double cpuSeconds = double(treeCpuTicks() - ticksBefore) / double(sysconf(_SC_CLK_TCK));
+
     const std::vector<int> tree = processTree();
     qint64 total = 0;
     for (const int pid : tree)
         total += pssKiB(pid);
-    std::printf("%-34s %4zu processes  PSS %8.1f MiB\n", step, tree.size(), double(total) / 1024.0);
+    std::printf("%-30s %4zu processes  PSS %8.1f MiB  CPU %5.1f %%\n", step, tree.size(),
+                double(total) / 1024.0, 100.0 * cpuSeconds * 1000.0 / kWindowMs);
     std::fflush(stdout);
 }
 
@@ -168,12 +197,14 @@ int main(int argc, char **argv)
     pause(3000);
     report("hidden");
 
-    HiddenViewKeeper keeper(0ms, 3s);
+    HiddenViewKeeper keeper(0ms, 15s);
     for (const auto &view : views)
         keeper.viewHidden(view->slot(), view.get());
     if (!waitFor([&] { return allIn(views, QWebEnginePage::LifecycleState::Frozen); }, 30000))
         std::fprintf(stderr, "not every view froze\n");
-    report("hidden and frozen");
+    report("just frozen");
+    pause(5000); // freezing itself is work for each renderer
+    report("frozen for a while");
 
     if (!waitFor([&] { return allIn(views, QWebEnginePage::LifecycleState::Discarded); }, 30000))
         std::fprintf(stderr, "not every view was discarded\n");

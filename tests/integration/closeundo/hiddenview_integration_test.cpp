@@ -43,17 +43,18 @@ TEST_F(HiddenViewIntegrationTest, DiscardedViewKeepsItsPlaceAndHistory)
     HiddenViewKeeper keeper(0ms, 0ms);
     view->widget()->hide();
     keeper.viewHidden(view->slot(), view);
-    ASSERT_TRUE(waitFor([&] {
-        return engineState(view) == QWebEnginePage::LifecycleState::Discarded;
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return engineState(view) == QWebEnginePage::LifecycleState::Discarded; }));
 
     // What the close-undo list reads is still there.
     EXPECT_TRUE(view->hasDocument());
     EXPECT_EQ(view->documentTitle(), QStringLiteral("Page B"));
     EXPECT_EQ(view->LocationURL(), addressB);
 
-    // Given its tab back: woken, then shown, it loads its page again.
+    // Given its tab back: woken (before it is shown, since showing a page
+    // would wake it anyway), then shown, it loads its page again.
     keeper.viewShown(view->slot());
+    EXPECT_EQ(engineState(view), QWebEnginePage::LifecycleState::Active);
     view->widget()->show();
     ASSERT_TRUE(waitFor([&] {
         return engineState(view) == QWebEnginePage::LifecycleState::Active && !view->Busy() &&
@@ -75,13 +76,13 @@ TEST_F(HiddenViewIntegrationTest, FrozenViewResumesWithoutLoadingAgain)
     HiddenViewKeeper keeper(0ms, 1h);
     view->widget()->hide();
     keeper.viewHidden(view->slot(), view);
-    ASSERT_TRUE(waitFor(
-        [&] { return engineState(view) == QWebEnginePage::LifecycleState::Frozen; }));
+    ASSERT_TRUE(
+        waitFor([&] { return engineState(view) == QWebEnginePage::LifecycleState::Frozen; }));
 
     keeper.viewShown(view->slot());
+    EXPECT_EQ(engineState(view), QWebEnginePage::LifecycleState::Active);
     view->widget()->show();
 
-    EXPECT_EQ(engineState(view), QWebEnginePage::LifecycleState::Active);
     pause(300);
     EXPECT_EQ(server.requestCount(QStringLiteral("/a.html")), requests);
     EXPECT_EQ(view->documentTitle(), QStringLiteral("Page A"));

@@ -6,6 +6,7 @@
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/window/closeundolist.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstripmodel.h"
@@ -122,6 +123,21 @@ TEST_F(PopUpWindowTest, BlacklistedPopUpNeverGetsATabNorReachesTheServer)
     EXPECT_EQ(server.requestCount(QStringLiteral("/ad.html")), 0);
     EXPECT_TRUE(window->tabs().viewSlots().hiddenSlots().contains(2));
     EXPECT_EQ(window->tabs().viewSlots().mark(2), QStringLiteral("shit"));
+}
+
+TEST_F(PopUpWindowTest, ScriptPopUpIsDiscardedAndListedForCloseUndo)
+{
+    start();
+    openOpener("window.open(\"javascript:'<title>x</title>script'\"); document.title = 'Opened';");
+    ASSERT_TRUE(waitFor([&] { return window->windowTitle().endsWith(QStringLiteral("Opened")); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return window->tabs().viewSlots().mark(2) == QStringLiteral("shit"); }, 5000));
+    EXPECT_EQ(strip().count(), 1);
+    const auto listed = CloseUndoList(window->tabs().viewSlots(), [this](int slot) {
+                            return window->tabs().view(slot);
+                        }).entries();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first().slot, 2);
 }
 
 } // namespace

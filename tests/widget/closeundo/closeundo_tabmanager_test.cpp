@@ -41,10 +41,9 @@ protected:
             *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
         configuration->EnsureDefaults();
         // "DefauleBrowser" answered, so start-up asks nothing.
-        for (const auto &[name, value] : {std::pair{"OpenHomePageList", 0},
-                                          std::pair{"DefauleBrowser", 0},
-                                          std::pair{"CloseUndo", 1},
-                                          std::pair{"AutomaticallyTab", 1}})
+        for (const auto &[name, value] :
+             {std::pair{"OpenHomePageList", 0}, std::pair{"DefauleBrowser", 0},
+              std::pair{"CloseUndo", 1}, std::pair{"AutomaticallyTab", 1}})
             store->WriteNumber(Settings::Root, QString::fromLatin1(name), value);
         language = std::make_unique<UiLanguage>(
             dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
@@ -52,25 +51,18 @@ protected:
         window->start(QString());
         list = std::make_unique<CloseUndoList>(tabs().viewSlots(),
                                                [this](int slot) { return tabs().view(slot); });
+        // Wired as the window wires its own keeper, with no delay.
+        QObject::connect(&tabs(), &TabManager::viewHidden, &keeper, &HiddenViewKeeper::viewHidden);
+        QObject::connect(&tabs(), &TabManager::viewShown, &keeper, &HiddenViewKeeper::viewShown);
     }
 
     TabManager &tabs() { return window->tabs(); }
 
-    // Closes the tab of `slot` as the user would, and tells the keeper.
+    // Closes the tab of `slot` as the user would.
     void closeTabOf(int slot)
     {
         tabs().selectTab(tabs().TabOfSlot(slot));
         tabs().CloseTab();
-        keeper.viewHidden(slot, tabs().view(slot));
-    }
-
-    // What the lead's "U&ndo Close" restore does with a chosen slot.
-    void restore(int slot)
-    {
-        keeper.viewShown(slot);
-        tabs().FitTabWidths();
-        tabs().AddTabForView(slot);
-        tabs().selectTab(tabs().TabOfSlot(slot));
     }
 
     QString listed() const
@@ -97,8 +89,8 @@ TEST_F(CloseUndoTabManagerTest, ClosedTabsListInCreationOrderAndComeBackAwake)
 {
     for (int i = 0; i < 3; ++i)
         window->NewBlankTab();
-    for (const auto &[slot, name] : {std::pair{1, "A"}, std::pair{2, "B"}, std::pair{3, "C"},
-                                     std::pair{4, "D"}})
+    for (const auto &[slot, name] :
+         {std::pair{1, "A"}, std::pair{2, "B"}, std::pair{3, "C"}, std::pair{4, "D"}})
         factory.view(slot)->finishLoad(QStringLiteral("http://%1.test/").arg(name),
                                        QString::fromLatin1(name));
     closeTabOf(3);
@@ -109,7 +101,7 @@ TEST_F(CloseUndoTabManagerTest, ClosedTabsListInCreationOrderAndComeBackAwake)
     factory.view(3)->clearCalls();
 
     CloseUndoDialog dialog([this] { return list->entries(); },
-                           [this](int slot) { restore(slot); }, *language, window.get());
+                           [this](int slot) { tabs().restoreView(slot); }, *language, window.get());
     dialog.show();
     ASSERT_EQ(listed(), QStringLiteral("2:B 3:C 4:D"));
     ASSERT_EQ(dialog.list()->count(), 3);

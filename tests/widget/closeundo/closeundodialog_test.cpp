@@ -58,7 +58,7 @@ protected:
 
 using CloseUndoListTest = CloseUndoFixture;
 
-TEST_F(CloseUndoListTest, ListsHiddenViewsInSlotOrderWhoseTitleCanBeRead)
+TEST_F(CloseUndoListTest, ListsEveryHiddenViewInSlotOrder)
 {
     const int open = addView(QStringLiteral("http://open.test/"), QStringLiteral("Open"));
     const int second = addView(QStringLiteral("http://b.test/"), QStringLiteral("Second"));
@@ -72,14 +72,14 @@ TEST_F(CloseUndoListTest, ListsHiddenViewsInSlotOrderWhoseTitleCanBeRead)
     const int withoutView = viewSlots.append();
 
     // Hidden in another order than the slots': the list keeps slot order.
-    for (const int slot : {first, loadedPopUp, refusedPopUp, neverLoaded, blankTab, second,
-                           withoutView})
+    for (const int slot :
+         {first, loadedPopUp, refusedPopUp, neverLoaded, blankTab, second, withoutView})
         hide(slot);
     ASSERT_TRUE(viewSlots.isVisible(open));
 
-    // Blank tabs have an empty but readable title; a pop-up that never got a
-    // document and a slot without a view have none.
-    EXPECT_EQ(describe(list.entries()), QStringLiteral("2:Second 3: 4: 6:Pop 7:First"));
+    // Blank tabs and a script pop-up that never got a document of its own
+    // have an empty title; only a slot without a view is left out.
+    EXPECT_EQ(describe(list.entries()), QStringLiteral("2:Second 3: 4: 5: 6:Pop 7:First"));
 }
 
 TEST_F(CloseUndoListTest, EmptyAfterEveryViewIsDestroyed)
@@ -99,8 +99,7 @@ class CloseUndoDialogTest : public ::testing::Test
 protected:
     CloseUndoDialogTest()
     {
-        dirs.writeFile(QStringLiteral("home/Language/bveng.ini"),
-                       "[Info]\r\nLanguage=English\r\n");
+        dirs.writeFile(QStringLiteral("home/Language/bveng.ini"), "[Info]\r\nLanguage=English\r\n");
         dirs.writeFile(QStringLiteral("home/Language/bvchs.ini"),
                        "[Info]\r\nLanguage=SC\r\n\r\n[String]\r\nClose Undo=SC Close Undo\r\n"
                        "Open=SC Open\r\nCancel=SC Cancel\r\n");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -69,6 +70,11 @@ struct ShownCase
     ViewLifecycle reachedBeforeShown;
     QStringList expected;
 };
+
+void PrintTo(const ShownCase &testCase, std::ostream *out)
+{
+    *out << testCase.name;
+}
 
 class ShownAgainTest : public HiddenViewKeeperTest, public ::testing::WithParamInterface<ShownCase>
 {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -26,6 +27,11 @@ struct FilterCase
     const char *filter;
     QStringList expected;
 };
+
+void PrintTo(const FilterCase &testCase, std::ostream *out)
+{
+    *out << testCase.name;
+}
 
 class NameFilterTest : public ::testing::TestWithParam<FilterCase>
 {
@@ -46,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"BlanksAroundPatterns", "Page|*.htm; *.html", {"Page (*.htm *.html)"}},
         FilterCase{"DescriptionWithoutPatternDropped", "Text|*.txt|Dangling", {"Text (*.txt)"}},
         FilterCase{"TrailingBar", "Text|*.txt|", {"Text (*.txt)"}},
-        FilterCase{"EmptyPatternIsEveryFile", "Any|", {"Any (*)"}},
-        FilterCase{"Empty", "", {}}),
+        FilterCase{"EmptyPatternIsEveryFile", "Any|", {"Any (*)"}}, FilterCase{"Empty", "", {}}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 struct ExtensionCase
@@ -58,6 +63,11 @@ struct ExtensionCase
     const char *expected;
 };
 
+void PrintTo(const ExtensionCase &testCase, std::ostream *out)
+{
+    *out << testCase.name;
+}
+
 class DefaultExtensionTest : public ::testing::TestWithParam<ExtensionCase>
 {
 };
@@ -65,22 +75,20 @@ class DefaultExtensionTest : public ::testing::TestWithParam<ExtensionCase>
 TEST_P(DefaultExtensionTest, AddedOnlyToANameWithoutDot)
 {
     const ExtensionCase &c = GetParam();
-    EXPECT_EQ(CommDlg::withDefaultExtension(QString::fromUtf8(c.path), QString::fromUtf8(c.extension)),
-              QString::fromUtf8(c.expected));
+    EXPECT_EQ(
+        CommDlg::withDefaultExtension(QString::fromUtf8(c.path), QString::fromUtf8(c.extension)),
+        QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultExtensionTest,
-    ::testing::Values(ExtensionCase{"Added", "/home/u/report", "txt", "/home/u/report.txt"},
-                      ExtensionCase{"LeadingDotTolerated", "/home/u/report", ".txt",
-                                    "/home/u/report.txt"},
-                      ExtensionCase{"OwnExtensionKept", "/home/u/page.htm", "txt",
-                                    "/home/u/page.htm"},
-                      ExtensionCase{"DotInFolderOnly", "/home/u.v/report", "txt",
-                                    "/home/u.v/report.txt"},
-                      ExtensionCase{"TrailingDotMeansNone", "/home/u/report.", "txt",
-                                    "/home/u/report."},
-                      ExtensionCase{"NoDefault", "/home/u/report", "", "/home/u/report"}),
+    ::testing::Values(
+        ExtensionCase{"Added", "/home/u/report", "txt", "/home/u/report.txt"},
+        ExtensionCase{"LeadingDotTolerated", "/home/u/report", ".txt", "/home/u/report.txt"},
+        ExtensionCase{"OwnExtensionKept", "/home/u/page.htm", "txt", "/home/u/page.htm"},
+        ExtensionCase{"DotInFolderOnly", "/home/u.v/report", "txt", "/home/u.v/report.txt"},
+        ExtensionCase{"TrailingDotMeansNone", "/home/u/report.", "txt", "/home/u/report."},
+        ExtensionCase{"NoDefault", "/home/u/report", "", "/home/u/report"}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 // A CommDlg whose dialog is answered by the test; every request is kept.

@@ -48,8 +48,7 @@ TEST_F(WindowPictureTest, CopiesTheRectangleOfAWidgetWithItsChildren)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(20, 20));
     // Top-left corner on the window's white, the rest on the square.
-    EXPECT_EQ(colours(picture),
-              QStringLiteral("#ffffff #ffffff #ffffff #ff0000 #ff0000"));
+    EXPECT_EQ(colours(picture), QStringLiteral("#ffffff #ffffff #ffffff #ff0000 #ff0000"));
 }
 
 TEST_F(WindowPictureTest, NothingToCopyGivesNoPicture)
