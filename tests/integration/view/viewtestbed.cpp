@@ -2,6 +2,7 @@
 
 #include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/webengineviewfactory.h"
+#include "tests/support/eventwait.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -119,21 +120,7 @@ bool ViewTestBed::loadBy(BrowserView *view, const std::function<void()> &action)
 
 bool ViewTestBed::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    // A real event loop rather than QTest::qWaitFor: that one sleeps between
-    // rounds of events, and the engine, which runs its browser side on this
-    // thread's event loop, then takes seconds for a page.
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
+    return waitInEventLoop(condition, timeoutMs);
 }
 
 void ViewTestBed::pause(int ms)

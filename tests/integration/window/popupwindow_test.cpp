@@ -13,6 +13,7 @@
 #include "common/appsettings/appsettings.h"
 #include "platform/storebackend.h"
 #include "platform/webengine/webengineviewfactory.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdirs.h"
@@ -26,20 +27,9 @@
 
 namespace {
 
-// A real event loop: the engine's browser side runs on it.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!condition())
-        loop.exec();
-    return condition();
+    return waitInEventLoop(condition, timeoutMs);
 }
 
 class PopUpWindowTest : public ::testing::Test

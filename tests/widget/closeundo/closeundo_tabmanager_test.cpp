@@ -14,6 +14,7 @@
 #include "common/appsettings/appsettings.h"
 #include "platform/storebackend.h"
 #include "tests/support/fakebrowserview.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testdirs.h"
 
@@ -29,34 +30,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CloseUndoTabManagerTest : public ::testing::Test
+class CloseUndoTabManagerTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        backend = std::make_unique<StoreBackend>(dirs.store());
-        store = std::make_unique<SettingsStore>(*backend, [](const QString &) {});
-        appSettings = std::make_unique<AppSettings>(dirs.root());
-        configuration = std::make_unique<Configuration>(
-            *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
-        configuration->EnsureDefaults();
-        // "DefauleBrowser" answered, so start-up asks nothing.
-        for (const auto &[name, value] :
-             {std::pair{"OpenHomePageList", 0}, std::pair{"DefauleBrowser", 0},
-              std::pair{"CloseUndo", 1}, std::pair{"AutomaticallyTab", 1}})
-            store->WriteNumber(Settings::Root, QString::fromLatin1(name), value);
-        language = std::make_unique<UiLanguage>(
-            dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
-        window = std::make_unique<MainWindow>(*store, *configuration, factory, *language);
-        window->start(QString());
+        MainWindowFixture::SetUp();
+        setNumber("CloseUndo", 1);
+        setNumber("AutomaticallyTab", 1);
+        start();
         list = std::make_unique<CloseUndoList>(tabs().viewSlots(),
                                                [this](int slot) { return tabs().view(slot); });
         // Wired as the window wires its own keeper, with no delay.
         QObject::connect(&tabs(), &TabManager::viewHidden, &keeper, &HiddenViewKeeper::viewHidden);
         QObject::connect(&tabs(), &TabManager::viewShown, &keeper, &HiddenViewKeeper::viewShown);
     }
-
-    TabManager &tabs() { return window->tabs(); }
 
     // Closes the tab of `slot` as the user would.
     void closeTabOf(int slot)
@@ -73,14 +61,6 @@ protected:
         return parts.join(QLatin1Char(' '));
     }
 
-    TestDirs dirs;
-    std::unique_ptr<StoreBackend> backend;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<AppSettings> appSettings;
-    std::unique_ptr<Configuration> configuration;
-    FakeBrowserViewFactory factory;
-    std::unique_ptr<UiLanguage> language;
-    std::unique_ptr<MainWindow> window;
     HiddenViewKeeper keeper{0ms, std::chrono::hours(1)};
     std::unique_ptr<CloseUndoList> list;
 };
