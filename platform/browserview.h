@@ -134,7 +134,7 @@ public:
 
 Q_SIGNALS:
     void StatusTextChange(int slot, const QString &text);
-    // progress of maximum while loading; progress -1 (maximum unchanged) when the load has ended.
+    // progress of maximum while loading; progress -1 of maximum 0 when the load has ended.
     void ProgressChange(int slot, int progress, int maximum);
     void TitleChange(int slot, const QString &text);
     void BeforeNavigate2(int slot, BeforeNavigateArgs *args);

@@ -249,7 +249,9 @@ void WebEngineView::handleLoadFinished(bool ok)
     m_navigationRequested = false;
     m_loadedOnce = true;
     m_charsetReloader->loadEnded();
-    emit ProgressChange(slot(), -1, kProgressMaximum);
+    // The end of a load is progress -1 of 0, as the old view reported it: the
+    // progress picture then reads "0%" rather than a negative figure.
+    emit ProgressChange(slot(), -1, 0);
     if (ok && !m_rendererDead) {
         m_replies->run(m_page, PageScripts::characterSet(), [this](const QString &charset) {
             if (!charset.isEmpty())

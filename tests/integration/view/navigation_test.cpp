@@ -37,7 +37,8 @@ TEST_F(NavigationTest, TitleStatusAndProgressArriveWhileTheSlowPageIsBusy)
                      [&](int, const QString &text) { statuses << text; });
     QObject::connect(view, &BrowserView::ProgressChange, [&](int slot, int value, int maximum) {
         EXPECT_EQ(slot, view->slot());
-        EXPECT_EQ(maximum, 100);
+        EXPECT_EQ(maximum, value == -1 ? 0 : 100)
+            << "progress of 100 while loading, -1 of 0 at the end";
         progress << value;
         if (value >= 0)
             busyWhileProgressing << view->Busy();
