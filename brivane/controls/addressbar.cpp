@@ -93,8 +93,15 @@ void AddressBar::focusAndSelectAll()
 
 void AddressBar::showAddress(const QString &address)
 {
-    if (!isBeingEdited())
-        setEditText(address);
+    if (isBeingEdited())
+        return;
+    // A field the user has just put the keyboard into stays selected, so
+    // what they type next replaces the new address instead of joining it.
+    const bool selectedWhole = lineEdit()->hasFocus() && lineEdit()->hasSelectedText() &&
+                               lineEdit()->selectedText() == lineEdit()->text();
+    setEditText(address);
+    if (selectedWhole)
+        lineEdit()->selectAll();
 }
 
 void AddressBar::resetEditState()

@@ -193,6 +193,17 @@ TEST_F(AddressBarTest, TypedTextSurvivesTheNavigationItStarts)
     EXPECT_EQ(bar->currentText(), "http://landed.example/");
 }
 
+TEST_F(AddressBarTest, ASelectedFieldStaysSelectedWhenANavigationArrives)
+{
+    bar->showAddress(QStringLiteral("http://first.example/"));
+    focusBar();
+    bar->focusAndSelectAll();
+    // The page's address comes in after Ctrl+L but before the first key.
+    bar->showAddress(QStringLiteral("about:blank"));
+    QTest::keyClicks(bar->lineEdit(), QStringLiteral("new"));
+    EXPECT_EQ(bar->currentText(), "new") << "typing replaces the address, it does not join it";
+}
+
 TEST_F(AddressBarTest, NavigationsWaitWhileTheUserEdits)
 {
     bar->showAddress(QStringLiteral("http://first.example/"));
