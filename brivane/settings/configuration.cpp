@@ -123,7 +123,7 @@ void Configuration::EnsureDefaults()
     ensureText(root, QStringLiteral("Tile"), QString());
     ensureText(Settings::HomeKey, QStringLiteral("Home0"), defaultHomePage());
 
-    ensureText(root, QStringLiteral("PlugInBar"), QStringLiteral("-2760"));
+    ensureText(root, QStringLiteral("PlugInBar"), QString::number(kDefaultPlugInBar));
     ensureNumber(Settings::BlacklistKey, QStringLiteral("Enabled"), 1);
 
     if (m_store.ReadNumber(Settings::ToolbarKey, QStringLiteral("Type")).failed()) {

@@ -20,6 +20,9 @@ public:
         QString writableProgram; // where QuickSave/ is created
     };
 
+    // The plug-in bar's width at a first start: closed, reopening 2760 twips wide.
+    static constexpr int kDefaultPlugInBar = -2760;
+
     Configuration(SettingsStore &store, AppSettings &appSettings, Folders folders);
 
     void EnsureDefaults();

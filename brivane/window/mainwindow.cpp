@@ -398,11 +398,9 @@ void MainWindow::ApplySettings()
 
     applyWindowRectangle();
 
-    const QString barText = m_configuration.text(QStringLiteral("PlugInBar"));
-    bool numeric = false;
-    const int bar = barText.toInt(&numeric);
-    const bool barOpen = numeric && bar > 0;
-    m_viewArea->setPlugInBarWidth(barOpen ? bar : ViewArea::kClosedWidthTwips);
+    const std::optional<int> bar = storedPlugInBar();
+    const bool barOpen = bar && *bar > 0;
+    m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
     setChecked("menuPlugInBar", barOpen);
 
     // Later: the proxy and download-manager checks.
@@ -620,14 +618,19 @@ void MainWindow::setChecked(const char *actionName, bool checked)
         action->setChecked(checked);
 }
 
+std::optional<int> MainWindow::storedPlugInBar() const
+{
+    bool numeric = false;
+    const int twips = m_configuration.text(QStringLiteral("PlugInBar")).toInt(&numeric);
+    return numeric ? std::optional<int>(twips) : std::nullopt;
+}
+
 void MainWindow::TogglePlugInBar()
 {
     // Opening gives back the width the bar had; closing keeps it, negated.
-    const QString stored = m_configuration.text(QStringLiteral("PlugInBar"));
-    bool numeric = false;
-    int width = std::abs(stored.toInt(&numeric));
-    if (!numeric || width < ViewArea::kEdgeLimitTwips)
-        width = 2760;
+    int width = std::abs(storedPlugInBar().value_or(0));
+    if (width < ViewArea::kEdgeLimitTwips)
+        width = std::abs(Configuration::kDefaultPlugInBar);
     const bool open = !m_viewArea->plugInBarOpen();
     m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
     m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"),

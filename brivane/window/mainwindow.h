@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AddressBar;
 class CloseUndoDialog;
@@ -127,6 +128,8 @@ private:
     void load(const QString &status);
     void setChecked(const char *actionName, bool checked);
     void setActionEnabled(const char *actionName, bool enabled);
+    // The stored plug-in bar width (twips, negative while closed), if it reads as a number.
+    std::optional<int> storedPlugInBar() const;
     void placeTabStrip(bool onTop);
     void applyWindowRectangle();
     void openHomePages();
