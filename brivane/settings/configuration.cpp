@@ -13,22 +13,22 @@ namespace {
 
 // On/off and small-number settings with their defaults, in the order the
 // defaults pass visits them.
-const std::array<std::pair<const char *, qint32>, 15> kNumberDefaults{{
-    {"AutomaticallyTab", 0},
-    {"BrowserStyle", 1},
-    {"Tabposition", 0},
-    {"TabStyle", 1},
-    {"CloseUndo", 0},
-    {"AlwaysOpenNewTab", 1},
-    {"OpenHomePageList", 1},
-    {"OpenLumoGroupsCloseAll", 0},
-    {"AutoNewLine", 1},
-    {"TextChar", 10},
-    {"DoubleClick", 0},
-    {"Transparent", 1},
-    {"Bordersolid", 0},
-    {"Autoadjustwidth", 1},
-    {"DragTool", 1},
+const std::array<std::pair<NumberSetting, qint32>, 15> kNumberDefaults{{
+    {Settings::AutomaticallyTab, 0},
+    {Settings::BrowserStyle, 1},
+    {Settings::Tabposition, 0},
+    {Settings::TabStyle, 1},
+    {Settings::CloseUndo, 0},
+    {Settings::AlwaysOpenNewTab, 1},
+    {Settings::OpenHomePageList, 1},
+    {Settings::OpenLumoGroupsCloseAll, 0},
+    {Settings::AutoNewLine, 1},
+    {Settings::TextChar, 10},
+    {Settings::DoubleClick, 0},
+    {Settings::Transparent, 1},
+    {Settings::Bordersolid, 0},
+    {Settings::Autoadjustwidth, 1},
+    {Settings::DragTool, 1},
 }};
 
 // Buttons of the standard toolbar that a first start hides.
@@ -77,6 +77,33 @@ QString Configuration::text(const QString &name) const
     return m_store.ReadText(Settings::Root, name);
 }
 
+NumberRead Configuration::read(NumberSetting setting) const
+{
+    return number(setting.key());
+}
+
+QString Configuration::read(TextSetting setting) const
+{
+    return text(setting.key());
+}
+
+void Configuration::write(NumberSetting setting, qint32 value)
+{
+    m_store.WriteNumber(Settings::Root, setting.key(), value);
+}
+
+void Configuration::write(TextSetting setting, const QString &text)
+{
+    m_store.WriteText(Settings::Root, setting.key(), text);
+}
+
+std::optional<int> Configuration::plugInBar() const
+{
+    bool numeric = false;
+    const int twips = read(Settings::PlugInBar).toInt(&numeric);
+    return numeric ? std::optional<int>(twips) : std::nullopt;
+}
+
 bool Configuration::missing(const QString &key, const QString &name) const
 {
     return m_store.ReadText(key, name) == kFailureMarker;
@@ -102,15 +129,15 @@ void Configuration::EnsureDefaults()
     for (const QString &name : kSubkeys)
         m_store.CreateKey(Settings::subkey(name));
 
-    for (const auto &[name, value] : kNumberDefaults)
-        ensureNumber(root, QString::fromLatin1(name), value);
+    for (const auto &[setting, value] : kNumberDefaults)
+        ensureNumber(root, setting.key(), value);
 
     ensureText(root, QStringLiteral("Http1"), QStringLiteral("http://www."));
     ensureText(root, QStringLiteral("Http2"), QStringLiteral("http://www."));
     ensureText(root, QStringLiteral("Http3"), defaultSearchPrefix());
-    if (missing(root, QStringLiteral("QuickSavePath"))) {
+    if (missing(root, Settings::QuickSavePath.key())) {
         QDir().mkpath(defaultQuickSavePath());
-        m_store.WriteText(root, QStringLiteral("QuickSavePath"), defaultQuickSavePath());
+        write(Settings::QuickSavePath, defaultQuickSavePath());
     }
 
     // Group files belong to the program; written at every start.
@@ -120,15 +147,15 @@ void Configuration::EnsureDefaults()
     ensureText(root, QStringLiteral("Com1"), QStringLiteral(".com"));
     ensureText(root, QStringLiteral("Com2"), QStringLiteral(".net"));
     ensureText(root, QStringLiteral("Com3"), QString());
-    ensureText(root, QStringLiteral("Tile"), QString());
+    ensureText(root, Settings::Tile.key(), QString());
     ensureText(Settings::HomeKey, QStringLiteral("Home0"), defaultHomePage());
 
-    ensureText(root, QStringLiteral("PlugInBar"), QString::number(kDefaultPlugInBar));
+    ensureText(root, Settings::PlugInBar.key(), QString::number(kDefaultPlugInBar));
     ensureNumber(Settings::BlacklistKey, QStringLiteral("Enabled"), 1);
 
     if (m_store.ReadNumber(Settings::ToolbarKey, QStringLiteral("Type")).failed()) {
         m_store.WriteNumber(Settings::ToolbarKey, QStringLiteral("Type"), 0);
-        m_store.WriteNumber(root, QStringLiteral("Color"), 0);
+        write(Settings::Color, 0);
         for (int position : kHiddenToolbarButtons)
             m_store.WriteText(Settings::ToolbarKey, QLatin1Char(' ') + QString::number(position),
                               QStringLiteral("False"));
@@ -140,11 +167,11 @@ void Configuration::EnsureDefaults()
         m_appSettings.SaveAppSetting(Settings::PlugInApplication, addressSearch, addressSearch,
                                      QStringLiteral("2"));
 
-    if (missing(root, QStringLiteral("ToolbarSkin"))) {
+    if (missing(root, Settings::ToolbarSkin.key())) {
         const QString skin = withSlash(m_folders.program) + QStringLiteral("Skin/");
-        m_store.WriteText(root, QStringLiteral("ToolbarSkin"), skin + QStringLiteral("ttb.gif"));
-        m_store.WriteText(root, QStringLiteral("ClosebarSkin"), skin + QStringLiteral("tcb.gif"));
+        write(Settings::ToolbarSkin, skin + QStringLiteral("ttb.gif"));
+        write(Settings::ClosebarSkin, skin + QStringLiteral("tcb.gif"));
     }
 
-    ensureNumber(root, QStringLiteral("WindowState"), 0);
+    ensureNumber(root, Settings::WindowState.key(), 0);
 }

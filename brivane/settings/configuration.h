@@ -5,9 +5,12 @@
 // four bytes) gets its default written, so a damaged value heals at the next
 // start. Everything else reads and writes through the store when it needs to.
 
+#include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 
 #include <QString>
+
+#include <optional>
 
 class AppSettings;
 
@@ -32,10 +35,18 @@ public:
     static QString defaultSearchPrefix();
     QString defaultQuickSavePath() const;
 
-    // Reads of the settings root that follow the reading rule: a number that
-    // cannot be read matches no value.
+    // Reads and writes of the settings root. A number that cannot be read
+    // matches no value; a text that cannot be read is the failure marker.
+    NumberRead read(NumberSetting setting) const;
+    bool isOn(NumberSetting setting) const { return read(setting).is(1); }
+    QString read(TextSetting setting) const;
+    void write(NumberSetting setting, qint32 value);
+    void write(TextSetting setting, const QString &text);
+    // The stored plug-in bar width, if it reads as a number.
+    std::optional<int> plugInBar() const;
+
+    // By name, for values whose name is data (tests, the store tool).
     NumberRead number(const QString &name) const;
-    bool isOn(const QString &name) const { return number(name).is(1); }
     QString text(const QString &name) const;
 
     SettingsStore &store() const { return m_store; }

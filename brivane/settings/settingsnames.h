@@ -4,6 +4,18 @@
 
 #include <QString>
 
+// A value under the settings root, named once, with the type it is read as.
+struct NumberSetting
+{
+    const char *name;
+    QString key() const { return QString::fromLatin1(name); }
+};
+struct TextSetting
+{
+    const char *name;
+    QString key() const { return QString::fromLatin1(name); }
+};
+
 namespace Settings {
 
 inline const QString Root = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane");
@@ -28,6 +40,44 @@ inline const QString TypedUrlsKey =
     QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Explorer\\TypedUrls");
 inline const QString EngineMainKey =
     QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Explorer\\Main");
+
+// Numbers (on/off settings are 0 and 1).
+inline constexpr NumberSetting AutomaticallyTab{"AutomaticallyTab"};
+inline constexpr NumberSetting BrowserStyle{"BrowserStyle"};
+inline constexpr NumberSetting Tabposition{"Tabposition"};
+inline constexpr NumberSetting TabStyle{"TabStyle"};
+inline constexpr NumberSetting CloseUndo{"CloseUndo"};
+inline constexpr NumberSetting AlwaysOpenNewTab{"AlwaysOpenNewTab"};
+inline constexpr NumberSetting OpenHomePageList{"OpenHomePageList"};
+inline constexpr NumberSetting OpenLumoGroupsCloseAll{"OpenLumoGroupsCloseAll"};
+inline constexpr NumberSetting AutoNewLine{"AutoNewLine"};
+inline constexpr NumberSetting TextChar{"TextChar"};
+inline constexpr NumberSetting DoubleClick{"DoubleClick"};
+inline constexpr NumberSetting Transparent{"Transparent"};
+inline constexpr NumberSetting Bordersolid{"Bordersolid"};
+inline constexpr NumberSetting Autoadjustwidth{"Autoadjustwidth"};
+inline constexpr NumberSetting DragTool{"DragTool"};
+inline constexpr NumberSetting FlashWindow{"FlashWindow"};
+inline constexpr NumberSetting DefauleBrowser{"DefauleBrowser"};
+inline constexpr NumberSetting Language{"Language"};
+inline constexpr NumberSetting Color{"Color"};
+inline constexpr NumberSetting WindowLeft{"WindowLeft"};
+inline constexpr NumberSetting WindowTop{"WindowTop"};
+inline constexpr NumberSetting WindowWidth{"WindowWidth"};
+inline constexpr NumberSetting WindowHeight{"WindowHeight"};
+inline constexpr NumberSetting WindowState{"WindowState"};
+
+// Texts.
+inline constexpr TextSetting AppPath{"AppPath"};
+inline constexpr TextSetting Ver{"Ver"};
+inline constexpr TextSetting Tile{"Tile"};
+inline constexpr TextSetting NewUrl{"NewUrl"};
+// The plug-in bar's width in twips, stored as text: positive while open,
+// negated while closed.
+inline constexpr TextSetting PlugInBar{"PlugInBar"};
+inline constexpr TextSetting QuickSavePath{"QuickSavePath"};
+inline constexpr TextSetting ToolbarSkin{"ToolbarSkin"};
+inline constexpr TextSetting ClosebarSkin{"ClosebarSkin"};
 
 // The per-user application settings shared with the side-bar plug-in.
 inline const QString PlugInApplication = QStringLiteral("Brivane2001PlugIn");

@@ -125,10 +125,11 @@ QString SettingsStore::readText(const QString &keyPath, const QString &name, qsi
     return QString::fromUtf8(end < 0 ? value->data : value->data.left(end));
 }
 
-void SettingsStore::WriteText(const QString &keyPath, const QString &name, const QString &text)
+bool SettingsStore::WriteText(const QString &keyPath, const QString &name, const QString &text)
 {
-    if (const auto path = resolve(keyPath))
-        m_backend.writeValue(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
+    const auto path = resolve(keyPath);
+    return path &&
+           m_backend.writeValue(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
 }
 
 NumberRead SettingsStore::ReadNumber(const QString &keyPath, const QString &name)

@@ -71,7 +71,8 @@ public:
     // itself writes longer (the list of open pages, a handed-over command
     // line), which the limit would silently lose.
     QString ReadLongText(const QString &keyPath, const QString &name);
-    void WriteText(const QString &keyPath, const QString &name, const QString &text);
+    // True when the text reached the store.
+    bool WriteText(const QString &keyPath, const QString &name, const QString &text);
     NumberRead ReadNumber(const QString &keyPath, const QString &name);
     void WriteNumber(const QString &keyPath, const QString &name, qint32 number);
     // One byte per character (its code, 0 to 255); ReadBytes gives them back
