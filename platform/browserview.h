@@ -100,6 +100,9 @@ public:
     virtual void Refresh2(int level) = 0;
 
     virtual QString LocationURL() const = 0;
+    // What a reopened session must bring back: the address shown, or the one
+    // the view has been asked to open while that load has not answered yet.
+    virtual QString addressToKeep() const { return LocationURL(); }
     virtual QString LocationName() const = 0;
     // True for the whole navigation, from its start until the load has finished.
     virtual bool Busy() const = 0;

@@ -290,6 +290,17 @@ QString WebEngineView::LocationURL() const
     return url.isEmpty() ? kBlank.toString() : url.toString();
 }
 
+QString WebEngineView::addressToKeep() const
+{
+    const QString shown = LocationURL();
+    if (shown != kBlank.toString())
+        return shown;
+    // Until the server answers, the engine still shows the blank page it
+    // starts from; the address asked for is the one worth keeping.
+    const QUrl requested = m_page->requestedUrl();
+    return requested.isEmpty() ? shown : requested.toString();
+}
+
 QString WebEngineView::LocationName() const
 {
     const QString title = m_page->title();

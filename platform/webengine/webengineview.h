@@ -68,6 +68,7 @@ public:
     void Refresh2(int level) override;
 
     QString LocationURL() const override;
+    QString addressToKeep() const override;
     QString LocationName() const override;
     bool Busy() const override;
 

@@ -58,6 +58,28 @@ TEST_F(NavigationTest, TitleStatusAndProgressArriveWhileTheSlowPageIsBusy)
     EXPECT_EQ(view->LocationName(), QStringLiteral("Slow page"));
 }
 
+TEST_F(NavigationTest, AnAddressWhoseServerHasNotAnsweredIsStillTheOneToKeep)
+{
+    LoopbackHttpServer::Page silent;
+    silent.body = "<html><head><title>Late</title></head><body>late</body></html>";
+    silent.delayMs = 4000;
+    server.addPage(QStringLiteral("/late.html"), silent);
+    const QString late = server.url(QStringLiteral("/late.html")).toString();
+    BrowserView *view = createView();
+
+    view->Navigate(late);
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    // The request is out, no answer yet: the engine still shows its blank page.
+    EXPECT_TRUE(view->Busy());
+    EXPECT_EQ(view->LocationURL(), QStringLiteral("about:blank"));
+    EXPECT_EQ(view->addressToKeep(), late);
+
+    const QString first = server.url(QStringLiteral("/")).toString();
+    server.addHtml(QStringLiteral("/"), "<html><body>first</body></html>");
+    ASSERT_TRUE(load(view, QUrl(first)));
+    EXPECT_EQ(view->addressToKeep(), first);
+}
+
 TEST_F(NavigationTest, BeforeNavigate2ComesBeforeTheRequestAndCancelStopsIt)
 {
     for (const char *name : {"allowed", "blocked", "instead"})
