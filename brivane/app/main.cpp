@@ -62,7 +62,20 @@ int main(int argc, char **argv)
     StoreBackend backend(RuntimePaths::storeFile());
     SettingsStore store(backend, reportToUser);
 
-    const NumberRead flash = store.ReadNumber(Settings::Root, QStringLiteral("FlashWindow"));
+    // Watched from the start: a termination request while the splash shows
+    // must end the program in order too, not cut it off.
+    MainWindow *running = nullptr;
+    bool terminatedEarly = false;
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested,
+                     [&running, &terminatedEarly] {
+                         if (running)
+                             running->closeFromSystem();
+                         else
+                             terminatedEarly = true;
+                     });
+
+    const NumberRead flash = store.ReadNumber(Settings::Root, Settings::FlashWindow.key());
     SplashWindow splash(flash.failed() || flash.is(1));
     if (splash.inUse()) {
         splash.show();
@@ -74,13 +87,12 @@ int main(int argc, char **argv)
         store, appSettings, {RuntimePaths::programFolder(), RuntimePaths::writableProgramFolder()});
     UiLanguage language(
         RuntimePaths::programFolder(),
-        LanguageSetting{
-            [&store]() -> std::optional<qint32> {
-                return store.ReadNumber(Settings::Root, QStringLiteral("Language")).value;
-            },
-            [&store](qint32 index) {
-                store.WriteNumber(Settings::Root, QStringLiteral("Language"), index);
-            }});
+        LanguageSetting{[&store]() -> std::optional<qint32> {
+                            return store.ReadNumber(Settings::Root, Settings::Language.key()).value;
+                        },
+                        [&store](qint32 index) {
+                            store.WriteNumber(Settings::Root, Settings::Language.key(), index);
+                        }});
 
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
@@ -91,12 +103,16 @@ int main(int argc, char **argv)
 
     // Closes by the system keep the open pages for the next start: the
     // session ending, and a polite termination request.
+    running = &window;
+    if (terminatedEarly)
+        return 0;
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.closeFromSystem(); });
-    TerminationWatcher termination;
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window,
-                     &MainWindow::closeFromSystem);
 
     window.start(commandLine, &splash);
+    // A close request during the start-up has already saved and closed
+    // everything; the event loop would wait for a window that is gone.
+    if (window.endingFlag())
+        return 0;
     return QApplication::exec();
 }

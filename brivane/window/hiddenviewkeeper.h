@@ -9,7 +9,8 @@
 //
 // The keeper does not watch the window: the owner of the views tells it
 // when a view is hidden and when it is shown again. Views destroyed in the
-// meantime (Close All) are forgotten.
+// meantime (Close All) are forgotten. Its steps fall due by a clock that
+// tests can set; one timer wakes it at the next step that is due.
 
 #include "platform/browserview.h"
 
@@ -17,8 +18,9 @@
 #include <QPointer>
 
 #include <chrono>
+#include <functional>
 #include <map>
-#include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -31,11 +33,19 @@ public:
     static constexpr std::chrono::milliseconds kFreezeAfter{30'000};
     static constexpr std::chrono::milliseconds kDiscardAfter{300'000};
 
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Clock = std::function<TimePoint()>;
+
     // discardAfter is counted from the moment of hiding, like freezeAfter;
-    // a value below freezeAfter discards right after freezing.
+    // a value below freezeAfter discards right after freezing. Without a
+    // clock the keeper uses the steady clock.
     HiddenViewKeeper(std::chrono::milliseconds freezeAfter, std::chrono::milliseconds discardAfter,
-                     QObject *parent = nullptr);
+                     QObject *parent = nullptr, Clock clock = {});
     ~HiddenViewKeeper() override;
+
+    // Takes every step whose time has come by the clock; the keeper's timer
+    // calls it, and a test that moved its clock on may too.
+    void runDueSteps();
 
     // The view of `slot` was hidden; its clock starts now (again).
     void viewHidden(int slot, BrowserView *view);
@@ -52,13 +62,16 @@ private:
     {
         QPointer<BrowserView> view;
         ViewLifecycle state = ViewLifecycle::Active;
-        std::unique_ptr<QTimer> timer;
+        TimePoint due; // of the next step, while the view is not yet discarded
     };
 
-    void advance(int slot);
     void forget(int slot);
+    // Sets the timer to the next step that falls due.
+    void wakeForNextStep();
 
     std::chrono::milliseconds m_freezeAfter;
     std::chrono::milliseconds m_discardAfter;
+    Clock m_clock;
+    QTimer *m_timer;
     std::map<int, Kept> m_kept;
 };

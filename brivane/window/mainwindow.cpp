@@ -22,9 +22,11 @@
 #include "brivane/window/coolbarpersistence.h"
 #include "brivane/window/coolbarstoresettings.h"
 #include "brivane/window/hiddenviewkeeper.h"
+#include "brivane/window/layout/fullscreencontroller.h"
 #include "brivane/window/pageevents.h"
-#include "brivane/window/pagelist.h"
 #include "brivane/window/progresspicture.h"
+#include "brivane/window/session/sessionkeeper.h"
+#include "brivane/window/session/windowrectangle.h"
 #include "brivane/window/speedmeter.h"
 #include "brivane/window/splashwindow.h"
 #include "brivane/window/tabmanager.h"
@@ -42,6 +44,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +55,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 constexpr int kTimer1Interval = 200;
@@ -61,7 +65,8 @@ constexpr std::chrono::minutes kDiscardHiddenAfter{5};
 // More tabs than this and a close by the user asks first.
 constexpr int kTabsBeforeAsking = 6;
 constexpr int kStartupEntries = 255;
-const QString kNewUrl = QStringLiteral("NewUrl");
+// Questions inside questions: more than this is not a real case.
+constexpr int kModalDepthLimit = 8;
 } // namespace
 
 MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
@@ -112,7 +117,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     connect(m_tabs, &TabManager::windowCaptionChanged, this, &QWidget::setWindowTitle);
     connect(m_tabs, &TabManager::layoutRequested, this, &MainWindow::MainResize);
     connect(m_viewArea, &ViewArea::plugInBarResized, this, [this](int twips) {
-        m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"), QString::number(twips));
+        m_configuration.write(Settings::PlugInBar, QString::number(twips));
     });
     connect(m_tabs, &TabManager::addressShown, this, [this](const QString &address) {
         m_address->resetEditState();
@@ -141,6 +146,18 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
 
     m_timer1.setInterval(kTimer1Interval);
     connect(&m_timer1, &QTimer::timeout, this, &MainWindow::handleTimer1);
+
+    m_session = std::make_unique<SessionKeeper>(m_store, [this] {
+        QStringList addresses;
+        for (int index = 0; index < m_model->count(); ++index) {
+            const BrowserView *tabView = m_tabs->view(m_model->tag(index));
+            addresses.append(tabView ? tabView->addressToKeep() : QString());
+        }
+        return addresses;
+    });
+    m_rectangle = std::make_unique<WindowRectangleStore>(m_configuration);
+    m_fullScreen = std::make_unique<FullScreenController>(*this);
+    buildStartup();
 }
 
 MainWindow::~MainWindow() = default;
@@ -230,93 +247,124 @@ void MainWindow::load(const QString &status)
         m_splash->Load(m_language.LangText(status));
 }
 
+void MainWindow::buildStartup()
+{
+    StartupSequence &s = m_startup;
+    s.append(QStringLiteral("store"), [this] {
+        m_store.CreateKey(Settings::Root);
+        setEnabled(false);
+        m_speedMeter->start();
+        m_configuration.write(Settings::AppPath, QCoreApplication::applicationFilePath());
+        const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+        m_configuration.write(Settings::Ver, version.value(0) + QLatin1Char('.') +
+                                                 version.value(1) + version.value(2));
+    });
+    s.append(QStringLiteral("language"), [this] {
+        m_language.setMainWindow(this);
+        m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+    });
+    s.append(QStringLiteral("typed addresses"), [this] { m_address->fillFromHistory(); });
+    s.append(QStringLiteral("band layout"), [this] { m_bands->restoreLayout(); });
+    s.append(QStringLiteral("defaults"), [this] { m_configuration.EnsureDefaults(); });
+    s.append(QStringLiteral("toolbar"), [this] {
+        m_model->clear();
+        load(QStringLiteral("Loading Toolbar ..."));
+    });
+    s.append(QStringLiteral("first tab"), [this] {
+        m_tabs->NewTab();
+        m_tabs->makeNewestCurrent();
+    });
+    s.append(QStringLiteral("settings"), [this] {
+        load(QStringLiteral("Loading Language Files ..."));
+        ApplySettings();
+        load(QStringLiteral("Loading Setting ..."));
+    });
+    s.append(QStringLiteral("favorites menu"),
+             [this] { load(QStringLiteral("Loading Favorites ...")); });
+    s.append(QStringLiteral("address completion"), [this] {
+        EnableUrlAutoComplete(m_address, *m_urlSource);
+        setEnabled(true);
+    });
+    s.append(QStringLiteral("plug-ins"), [this] {
+        load(QStringLiteral("Loading Browser ..."));
+        m_tabs->ActivateTab();
+    });
+    s.append(QStringLiteral("skin"), [this] {
+        load(QStringLiteral("Loading Skin ..."));
+        show();
+        m_shown = true;
+        MainResize();
+        m_tabs->FitTabWidths();
+    });
+    s.append(QStringLiteral("command line"), [this] {
+        // After an unclean end the previous pages take the first tabs; what
+        // the program was started with then opens after them.
+        if (!m_session->reopenPending())
+            openFromOutside(std::exchange(m_commandLine, QString()));
+    });
+    s.append(QStringLiteral("links bar"), [this] { load(QStringLiteral("Loading Links ...")); });
+    s.append(QStringLiteral("desktop icons"),
+             [this] { load(QStringLiteral("Refresh DeskTop Icon ...")); });
+    s.append(QStringLiteral("favorites folder"), [this] {
+        load(QStringLiteral("Load Favorites Folder..."));
+        if (m_splash) {
+            m_splash->close();
+            m_splash = nullptr;
+        }
+    });
+    s.append(QStringLiteral("default browser"), [this] {
+        askDefaultBrowser();
+        if (m_configuration.read(Settings::FlashWindow).failed())
+            m_configuration.write(Settings::FlashWindow, 0);
+    });
+    s.append(QStringLiteral("start-up list"), [this] { runStartupList(); });
+    s.append(QStringLiteral("home pages"), [this] {
+        if (m_configuration.isOn(Settings::OpenHomePageList))
+            openHomePages();
+    });
+    s.append(QStringLiteral("previous pages"), [this] {
+        if (m_session->reopenPending())
+            reopenPageList();
+        if (!m_commandLine.isEmpty()) {
+            m_tabs->NewTab();
+            m_tabs->makeNewestCurrent();
+            openFromOutside(std::exchange(m_commandLine, QString()));
+        }
+    });
+    s.append(QStringLiteral("timers"), [this] {
+        m_session->startWriting();
+        m_session->markRunning();
+        m_tabs->doubleClickGate().setSettled(true);
+        m_timer1.start();
+        m_timer2.start();
+    });
+}
+
 void MainWindow::start(const QString &commandLine, SplashWindow *splash)
 {
     m_splash = splash;
-    m_store.CreateKey(Settings::Root);
-    setEnabled(false);
-    m_speedMeter->start();
-    m_store.WriteText(Settings::Root, QStringLiteral("AppPath"),
-                      QCoreApplication::applicationFilePath());
-    const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    m_store.WriteText(Settings::Root, QStringLiteral("Ver"),
-                      version.value(0) + QLatin1Char('.') + version.value(1) + version.value(2));
-
-    m_language.setMainWindow(this);
-    m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
-    m_address->fillFromHistory();
-
-    m_bands->restoreLayout();
-    m_configuration.EnsureDefaults();
-    // Later: the standard toolbar is built here.
-
-    m_model->clear();
-    load(QStringLiteral("Loading Toolbar ..."));
-    // Later: the links bar gets its images here.
-    m_tabs->NewTab();
-    m_tabs->makeNewestCurrent();
-
-    load(QStringLiteral("Loading Language Files ..."));
-    ApplySettings();
-    load(QStringLiteral("Loading Setting ..."));
-    // Later: the favorites menu.
-    load(QStringLiteral("Loading Favorites ..."));
-    EnableUrlAutoComplete(m_address, *m_urlSource);
-    // Later: the proxy menu.
-    setEnabled(true);
-
-    load(QStringLiteral("Loading Browser ..."));
-    // Later: the plug-ins are loaded here.
-    m_tabs->ActivateTab();
-    // Later: the floating drop box when "DragTool" is 1.
-
-    load(QStringLiteral("Loading Skin ..."));
-    show();
-    MainResize();
-    m_tabs->FitTabWidths();
-
-    openCommandLine(commandLine);
-
-    load(QStringLiteral("Loading Links ..."));
-    // Later: the links bar is filled here.
-    load(QStringLiteral("Refresh DeskTop Icon ..."));
-    // Later: desktop icon captions when "Transparent" is 1.
-    load(QStringLiteral("Load Favorites Folder..."));
-    // Later: the favorites folder step.
-    if (m_splash) {
-        m_splash->close();
-        m_splash = nullptr;
-    }
-
-    askDefaultBrowser();
-    if (m_configuration.number(QStringLiteral("FlashWindow")).failed())
-        m_store.WriteNumber(Settings::Root, QStringLiteral("FlashWindow"), 0);
-    runStartupList();
-    if (m_configuration.isOn(QStringLiteral("OpenHomePageList")))
-        openHomePages();
-    if (m_store.ReadNumber(Settings::BeforeCloseKey, QStringLiteral("Close")).is(1))
-        reopenPageList();
-
-    m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
-    m_tabs->doubleClickGate().setSettled(true);
-    m_timer1.start();
-    m_timer2.start();
+    m_commandLine = commandLine;
+    m_starting = true;
+    m_startup.run([this] { return !m_ending; });
+    m_starting = false;
 }
 
 void MainWindow::askDefaultBrowser()
 {
-    const QString name = QStringLiteral("DefauleBrowser");
-    if (!m_configuration.number(name).failed())
+    if (!m_configuration.read(Settings::DefauleBrowser).failed())
         return;
     const auto answer = QMessageBox::information(
         this, m_language.LangText(QStringLiteral("Brivane 2001")),
         m_language.LangText(QStringLiteral("Do you want make Brivane the default browser?")),
         QMessageBox::Yes | QMessageBox::No);
+    // A close request took the question away: it was not answered.
+    if (m_ending)
+        return;
     // Later: Yes also registers the program as the desktop's default browser.
-    m_store.WriteNumber(Settings::Root, name, answer == QMessageBox::Yes ? 1 : 0);
+    m_configuration.write(Settings::DefauleBrowser, answer == QMessageBox::Yes ? 1 : 0);
 }
 
-void MainWindow::openCommandLine(const QString &commandLine)
+void MainWindow::openFromOutside(const QString &commandLine)
 {
     if (commandLine.isEmpty())
         return;
@@ -356,10 +404,7 @@ void MainWindow::runStartupList()
 
 void MainWindow::reopenPageList()
 {
-    const QString list = m_store.ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Url"));
-    if (list == kFailureMarker)
-        return;
-    const QStringList addresses = PageList::reopenable(list);
+    const QStringList addresses = m_session->pagesToReopen();
     for (int i = 0; i < addresses.size(); ++i) {
         if (BrowserView *target = m_tabs->view(i + 1))
             target->Navigate(addresses.at(i));
@@ -391,38 +436,38 @@ void MainWindow::openHomePages()
 void MainWindow::ApplySettings()
 {
     // Caption prefix.
-    const QString tile = m_configuration.text(QStringLiteral("Tile"));
+    const QString tile = m_configuration.read(Settings::Tile);
     m_tabs->setCaptionPrefix(CaptionRules::startCaptionPrefix(
         tile == kFailureMarker ? std::nullopt : std::optional<QString>(tile)));
     setWindowTitle(m_tabs->captionPrefix());
 
-    applyWindowRectangle();
+    m_rectangle->restore(*this);
 
-    const std::optional<int> bar = storedPlugInBar();
+    const std::optional<int> bar = m_configuration.plugInBar();
     const bool barOpen = bar && *bar > 0;
     m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
     setChecked("menuPlugInBar", barOpen);
 
     // Later: the proxy and download-manager checks.
 
-    m_tabs->setOpenInNewTab(m_configuration.number(QStringLiteral("AlwaysOpenNewTab")).is(1));
+    m_tabs->setOpenInNewTab(m_configuration.isOn(Settings::AlwaysOpenNewTab));
 
     m_bands->applyStoredVisibility();
 
-    const NumberRead style = m_configuration.number(QStringLiteral("TabStyle"));
+    const NumberRead style = m_configuration.read(Settings::TabStyle);
     if (style.is(1) || style.is(2) || style.is(3))
         m_strip->setTabStyle(static_cast<TabStyle>(*style.value));
-    const NumberRead length = m_configuration.number(QStringLiteral("TextChar"));
+    const NumberRead length = m_configuration.read(Settings::TextChar);
     if (!length.failed())
         m_tabs->setCaptionLength(*length.value);
-    const NumberRead position = m_configuration.number(QStringLiteral("Tabposition"));
+    const NumberRead position = m_configuration.read(Settings::Tabposition);
     if (position.is(1))
         placeTabStrip(true);
     else if (position.is(0)) {
         placeTabStrip(false);
         m_strip->setTabStyle(TabStyle::Tabs);
     }
-    const NumberRead multiRow = m_configuration.number(QStringLiteral("AutoNewLine"));
+    const NumberRead multiRow = m_configuration.read(Settings::AutoNewLine);
     if (!multiRow.failed())
         m_strip->setMultiRow(multiRow.is(1));
 
@@ -433,80 +478,60 @@ void MainWindow::ApplySettings()
     m_language.ApplyLanguage(this);
 }
 
-void MainWindow::applyWindowRectangle()
-{
-    const auto pixels = [this](const char *name) -> std::optional<int> {
-        const NumberRead twips = m_configuration.number(QString::fromLatin1(name));
-        if (twips.failed())
-            return std::nullopt;
-        return TabWidthRule::pixelsFromTwips(*twips.value);
-    };
-    QRect frame = geometry();
-    if (const auto left = pixels("WindowLeft"))
-        frame.moveLeft(std::max(0, *left));
-    if (const auto top = pixels("WindowTop"))
-        frame.moveTop(std::max(0, *top));
-    if (const auto width = pixels("WindowWidth"); width && *width > 0)
-        frame.setWidth(*width);
-    if (const auto height = pixels("WindowHeight"); height && *height > 0)
-        frame.setHeight(*height);
-    setGeometry(frame);
-    if (m_configuration.number(QStringLiteral("WindowState")).is(2))
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
 void MainWindow::handleTimer1()
 {
     m_tabs->doubleClickGate().tick();
     handOver();
-    writePageList();
+    m_session->writePageList();
 }
 
 void MainWindow::handOver()
 {
-    const QString handed = m_store.ReadLongText(Settings::Root, kNewUrl);
-    if (handed.isEmpty() || handed == kFailureMarker)
+    const std::optional<QString> handed = m_session->takeHandOver();
+    if (!handed)
         return;
-    // Cleared first, so an entry that fails to open is not opened again and again.
-    m_store.WriteText(Settings::Root, kNewUrl, QString());
-    if (GroupFile::isGroupFile(handed))
-        openGroupInNewTabs(handed);
-    else
-        m_tabs->OpenAddress(handed);
-    activateWindow();
+    openFromOutside(*handed);
+    // The user asked for this window: bring it up, out of the task bar if need be.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
     raise();
-}
-
-void MainWindow::writePageList()
-{
-    QStringList addresses;
-    for (int index = 0; index < m_model->count(); ++index) {
-        BrowserView *tabView = m_tabs->view(m_model->tag(index));
-        addresses.append(tabView ? tabView->LocationURL() : QString());
-    }
-    const QString list = PageList::build(addresses);
-    if (list == m_lastPageList)
-        return;
-    m_store.WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), list);
-    m_lastPageList = list;
+    activateWindow();
 }
 
 void MainWindow::PauseWithEvents(int milliseconds)
 {
     PauseMs(milliseconds, [this] {
-        if (!m_ending)
-            return;
-        if (m_endProgram)
-            m_endProgram();
-        else
-            std::_Exit(0); // everything was saved by the closing sequence
+        if (m_ending)
+            endProgram();
     });
 }
 
 void MainWindow::closeFromSystem()
 {
+    if (m_ending) {
+        // Asked again after the window has closed: nothing is left to save.
+        endProgram();
+        return;
+    }
     m_closeSource = CloseSource::System;
+    // A question of the start-up (or any other) would keep the program
+    // waiting for an answer no one will give: take it away first.
+    for (int i = 0; i < kModalDepthLimit; ++i) {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            break;
+        dialog->reject();
+        dialog->hide();
+    }
     close();
+}
+
+void MainWindow::endProgram()
+{
+    if (m_endProgram)
+        m_endProgram();
+    else
+        std::_Exit(0); // everything was saved by the closing sequence
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -515,7 +540,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (m_closeSource == CloseSource::User && m_model->count() > kTabsBeforeAsking) {
+    if (m_closeSource == CloseSource::User && !m_starting && m_model->count() > kTabsBeforeAsking) {
         const auto answer =
             QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
                                      m_language.LangText(QStringLiteral("Are you sure?")),
@@ -527,12 +552,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     m_timer1.stop();
-    writePageList();
-    const bool keepPages = m_closeSource == CloseSource::System || m_saveOnExit;
-    m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), keepPages ? 1 : 0);
+    m_session->writePageList();
+    m_session->markClosed(m_closeSource == CloseSource::System || m_saveOnExit);
 
-    saveWindowRectangle();
-    m_bands->saveLayout();
+    // Before the window was first shown it still holds the defaults, not
+    // the user's place and bands: saving them would lose the stored ones.
+    if (m_shown) {
+        m_rectangle->save(*this);
+        m_bands->saveLayout();
+    }
     m_coolBar->hide();
     if (m_shitListDialog)
         m_shitListDialog->close();
@@ -541,27 +569,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     m_ending = true;
     event->accept();
-}
-
-void MainWindow::saveWindowRectangle()
-{
-    const QString &root = Settings::Root;
-    if (isMaximized()) {
-        m_store.WriteNumber(root, QStringLiteral("WindowState"), 2);
-        return;
-    }
-    if (isMinimized())
-        showNormal();
-    const QRect frame = geometry();
-    m_store.WriteNumber(root, QStringLiteral("WindowLeft"),
-                        TabWidthRule::twipsFromPixels(frame.left()));
-    m_store.WriteNumber(root, QStringLiteral("WindowTop"),
-                        TabWidthRule::twipsFromPixels(frame.top()));
-    m_store.WriteNumber(root, QStringLiteral("WindowWidth"),
-                        TabWidthRule::twipsFromPixels(frame.width()));
-    m_store.WriteNumber(root, QStringLiteral("WindowHeight"),
-                        TabWidthRule::twipsFromPixels(frame.height()));
-    m_store.WriteNumber(root, QStringLiteral("WindowState"), 0);
 }
 
 void MainWindow::NewBlankTab()
@@ -618,50 +625,30 @@ void MainWindow::setChecked(const char *actionName, bool checked)
         action->setChecked(checked);
 }
 
-std::optional<int> MainWindow::storedPlugInBar() const
-{
-    bool numeric = false;
-    const int twips = m_configuration.text(QStringLiteral("PlugInBar")).toInt(&numeric);
-    return numeric ? std::optional<int>(twips) : std::nullopt;
-}
-
 void MainWindow::TogglePlugInBar()
 {
     // Opening gives back the width the bar had; closing keeps it, negated.
-    int width = std::abs(storedPlugInBar().value_or(0));
+    int width = std::abs(m_configuration.plugInBar().value_or(0));
     if (width < ViewArea::kEdgeLimitTwips)
         width = std::abs(Configuration::kDefaultPlugInBar);
     const bool open = !m_viewArea->plugInBarOpen();
     m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
-    m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"),
-                      QString::number(open ? width : -width));
+    m_configuration.write(Settings::PlugInBar, QString::number(open ? width : -width));
     setChecked("menuPlugInBar", open);
     MainResize();
+}
+
+bool MainWindow::isFullScreenMode() const
+{
+    return m_fullScreen->active();
 }
 
 void MainWindow::ToggleFullScreen()
 {
     setEnabled(false);
-    if (!m_fullScreen.active) {
-        m_fullScreen.wasMaximized = isMaximized();
-        if (m_fullScreen.wasMaximized)
-            showNormal();
-        m_fullScreen.normalGeometry = geometry();
-        setWindowFlag(Qt::FramelessWindowHint, true);
-        const QScreen *screen = this->screen();
-        setGeometry(screen ? screen->geometry() : geometry());
-        m_fullScreen.active = true;
-        show();
-    } else {
-        setWindowFlag(Qt::FramelessWindowHint, false);
-        m_fullScreen.active = false;
-        setGeometry(m_fullScreen.normalGeometry);
-        show();
-        if (m_fullScreen.wasMaximized)
-            showMaximized();
-    }
-    m_tabs->setFullScreen(m_fullScreen.active);
-    setChecked("menuFullScreen", m_fullScreen.active);
+    const bool on = m_fullScreen->toggle();
+    m_tabs->setFullScreen(on);
+    setChecked("menuFullScreen", on);
     MainResize();
     setEnabled(true);
     activateWindow();

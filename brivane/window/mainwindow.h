@@ -7,6 +7,7 @@
 #include "brivane/collections/blackliststore.h"
 #include "brivane/commands/commandtarget.h"
 #include "brivane/commands/menubuilder.h"
+#include "brivane/window/session/startupsequence.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +26,9 @@ class TypedUrlCompletionSource;
 class CloseBar;
 class Configuration;
 class CoolBar;
+class FullScreenController;
+class SessionKeeper;
+class WindowRectangleStore;
 class CoolBarPersistence;
 class CoolBarStoreSettings;
 class UiLanguage;
@@ -50,9 +54,12 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence of the window; `commandLine` is what the program
-    // was started with.
-    // The splash (may be null) shows the steps and is closed near the end.
+    // was started with. The splash (may be null) shows the steps and is
+    // closed near the end. A close request during the start-up ends it:
+    // endingFlag() is true when start() returns, and the program should end.
     void start(const QString &commandLine, SplashWindow *splash = nullptr);
+    // The steps of start(), in order; steps can be added before it runs.
+    StartupSequence &startup() { return m_startup; }
     void ApplySettings();
     // Places the page area inside the tab strip's client area.
     void MainResize();
@@ -92,7 +99,7 @@ public:
     void ToggleFullScreen() override;
     void Boss() override;
 
-    bool isFullScreenMode() const { return m_fullScreen.active; }
+    bool isFullScreenMode() const;
     ViewArea &viewArea() const { return *m_viewArea; }
     void GoBack() override;
     void GoForward() override;
@@ -116,22 +123,20 @@ protected:
 
 private:
     void buildLayout();
-    void openCommandLine(const QString &commandLine);
+    void buildStartup();
+    // Opens a command line or a hand-over: a group file or an address.
+    void openFromOutside(const QString &commandLine);
     void openGroupInNewTabs(const QString &path);
     void reopenPageList();
     void runStartupList();
     void handOver();
-    void writePageList();
-    void saveWindowRectangle();
+    void endProgram();
     void toggleBand(const QString &band, const char *actionName);
     void askDefaultBrowser();
     void load(const QString &status);
     void setChecked(const char *actionName, bool checked);
     void setActionEnabled(const char *actionName, bool enabled);
-    // The stored plug-in bar width (twips, negative while closed), if it reads as a number.
-    std::optional<int> storedPlugInBar() const;
     void placeTabStrip(bool onTop);
-    void applyWindowRectangle();
     void openHomePages();
     void handleTimer1();
 
@@ -165,17 +170,15 @@ private:
     PageEvents *m_pageEvents = nullptr;
     MenuBuilder m_menus;
     QTimer m_timer1;
-    QString m_lastPageList;
+    StartupSequence m_startup;
+    QString m_commandLine;
+    bool m_starting = false;
+    bool m_shown = false;
+    std::unique_ptr<SessionKeeper> m_session;
+    std::unique_ptr<WindowRectangleStore> m_rectangle;
+    std::unique_ptr<FullScreenController> m_fullScreen;
     CloseSource m_closeSource = CloseSource::User;
     bool m_saveOnExit = false;
     bool m_ending = false;
     std::function<void()> m_endProgram;
-
-    // What full screen saved of the window, to give it back exactly.
-    struct FullScreenState
-    {
-        bool active = false;
-        bool wasMaximized = false;
-        QRect normalGeometry;
-    } m_fullScreen;
 };

@@ -61,6 +61,36 @@ class Instances(BrivaneTestCase):
         again.wait(20)
         self.assertEqual(self.get("Close", PAGE_LIST_KEY), "1")
 
+    def test_close_request_during_startup_ends_the_program(self):
+        """SIGTERM while the splash or the first-start question shows: the
+        program ends at once, keeps the previous run's pages, and the next
+        start is a running instance again, not a hand-over to a ghost."""
+        brivane = os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane")
+        for point, seed, window in (
+                ("splash", {"FlashWindow": 1}, "Brivane 2001 Loading"),
+                ("question", {}, "Brivane 2001")):
+            with self.subTest(point=point):
+                self.env["BRIVANE_STORE"] = os.path.join(self.tmp, point, "settings.sqlite")
+                self.seed_store(OpenHomePageList=0, **seed)
+                self.reg("mkkey", PAGE_LIST_KEY)
+                self.reg("set", PAGE_LIST_KEY, "Url", "--text", "file:///previous/run.html;")
+                self.reg("set", PAGE_LIST_KEY, "Close", "--number", "1")
+                proc = self.start_brivane()
+                self.assertTrue(wait_for(lambda: window in self.window_titles(), 30, 0.02),
+                                "%s never showed: %r" % (window, self.window_titles()))
+                proc.send_signal(signal.SIGTERM)
+                self.assertEqual(proc.wait(15), 0)
+                self.assertEqual(self.page_list(), "file:///previous/run.html;")
+                self.assertEqual(self.get("Close", PAGE_LIST_KEY), "1")
+
+                self.reg("set", ROOT_KEY, "DefauleBrowser", "--number", "0")
+                again = self.start_brivane("file:///after/term.html")
+                self.assertTrue(self.wait_for_window("Brivane 2001 - "), "no main window after the close")
+                self.assertTrue(wait_for(lambda: "file:///after/term.html;" in self.page_list(), 15),
+                                self.page_list())
+                again.send_signal(signal.SIGTERM)
+                self.assertEqual(again.wait(20), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

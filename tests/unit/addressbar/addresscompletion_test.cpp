@@ -4,7 +4,7 @@
 #include "brivane/controls/addresscompletion.h"
 #include "brivane/controls/addressmodifiers.h"
 #include "tests/unit/addressbar/addressstorefixture.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 
 #include <optional>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "brivane/controls/addressdragsource.h"
 #include "tests/support/qtprinters.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -7,7 +7,7 @@
 #include "brivane/controls/addresssubmit.h"
 #include "brivane/controls/typedurlhistory.h"
 #include "tests/unit/addressbar/addressstorefixture.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 
 #include <optional>
 #include <ostream>

@@ -3,7 +3,7 @@
 
 #include "brivane/controls/typedurlhistory.h"
 #include "tests/unit/addressbar/addressstorefixture.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 
 #include "brivane/controls/urlcompletionmatcher.h"
 #include "tests/support/qtprinters.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 

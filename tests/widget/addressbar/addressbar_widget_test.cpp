@@ -2,7 +2,7 @@
 // the drop-down list, drops, and what navigations may show in the field.
 
 #include "brivane/controls/addressmodifiers.h"
-#include "tests/unit/addressbar/casename.h"
+#include "tests/support/casename.h"
 #include "tests/widget/addressbar/addressbarfixture.h"
 
 #include <QAbstractItemView>

@@ -1,0 +1,50 @@
+#pragma once
+// What outlives one run of the window: the list of open pages kept for
+// reopening, the mark that tells the next start whether to reopen them, and
+// the command line a second start hands over through "NewUrl".
+//
+// The stored list is the previous run's until the start-up has reopened it,
+// so nothing is written before `startWriting`; a close request that comes
+// earlier leaves both the list and the mark as the previous run left them.
+// The list names what each tab shows or has been asked to open, and only a
+// list that reached the store counts as written, so a failed write is tried
+// again at the next tick.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class SettingsStore;
+
+class SessionKeeper
+{
+public:
+    using Addresses = std::function<QStringList()>;
+
+    SessionKeeper(SettingsStore &store, Addresses openAddresses);
+
+    // Reopening: pending when the previous run did not end with a plain Exit.
+    bool reopenPending();
+    QStringList pagesToReopen();
+
+    void startWriting() { m_writing = true; }
+    bool writing() const { return m_writing; }
+    // Writes the list when it changed since the last write that worked.
+    void writePageList();
+
+    // The mark: set while running, so an unclean end reopens; cleared by a
+    // plain Exit. Does nothing before `startWriting`.
+    void markRunning();
+    void markClosed(bool keepPages);
+
+    // A command line handed over by a second start, taken out of the store.
+    std::optional<QString> takeHandOver();
+
+private:
+    SettingsStore &m_store;
+    Addresses m_openAddresses;
+    bool m_writing = false;
+    std::optional<QString> m_written;
+};
