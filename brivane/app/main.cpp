@@ -21,6 +21,9 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QStringList>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -37,6 +40,10 @@ void reportToUser(const QString &message)
 {
     QMessageBox::information(nullptr, QStringLiteral("Brivane 2001"), message);
 }
+
+// How often writes that met another process's lock on the store are tried
+// again when nothing else writes.
+constexpr std::chrono::milliseconds kPendingWritesRetry{1000};
 
 } // namespace
 
@@ -59,8 +66,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
 
-    StoreBackend backend(RuntimePaths::storeFile());
+    // The window never waits more than a moment for a store that another
+    // process holds; what could not be written is written later.
+    StoreBackend backend(RuntimePaths::storeFile(), StoreBackend::Options::forWindow());
     SettingsStore store(backend, reportToUser);
+    QTimer pendingWrites;
+    QObject::connect(&pendingWrites, &QTimer::timeout, [&backend] { backend.flushPending(); });
+    pendingWrites.start(kPendingWritesRetry);
 
     const NumberRead flash = store.ReadNumber(Settings::Root, QStringLiteral("FlashWindow"));
     SplashWindow splash(flash.failed() || flash.is(1));
