@@ -669,6 +669,43 @@ bool StoreBackend::writeValue(const KeyPath &path, const QString &name, const Va
         valueOperation(PendingWrites::Operation::Kind::WriteValue, path, *text, name, value));
 }
 
+StoreBackend::ConditionalWrite
+StoreBackend::writeValueIfEmpty(const KeyPath &path, const QString &name, const Value &value)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text)
+        return ConditionalWrite::Failed;
+    const auto operation =
+        valueOperation(PendingWrites::Operation::Kind::WriteValue, path, *text, name, value);
+    bool occupied = false;
+    const Outcome outcome = runWrite([&] {
+        const std::optional<Value> current = readStored(*text, operation.fold);
+        occupied = current && !current->data.isEmpty();
+        return !occupied && apply(operation);
+    });
+    if (occupied)
+        return ConditionalWrite::Occupied;
+    return outcome == Outcome::Done ? ConditionalWrite::Written : ConditionalWrite::Failed;
+}
+
+std::optional<StoreBackend::Value> StoreBackend::takeValue(const KeyPath &path, const QString &name,
+                                                           const Value &replacement)
+{
+    // A plain read first: most of the time there is nothing to take, and a
+    // read takes no lock.
+    const std::optional<Value> seen = readValue(path, name);
+    if (!seen || seen->data.isEmpty())
+        return seen;
+    const auto operation = valueOperation(PendingWrites::Operation::Kind::WriteValue, path,
+                                          *pathText(path), name, replacement);
+    std::optional<Value> taken;
+    const Outcome outcome = runWrite([&] {
+        taken = readStored(operation.path, operation.fold);
+        return !taken || taken->data.isEmpty() || apply(operation);
+    });
+    return outcome == Outcome::Done ? taken : std::nullopt;
+}
+
 std::optional<QString> StoreBackend::subkeyAt(const KeyPath &path, int index)
 {
     const std::optional<QString> text = pathText(path);

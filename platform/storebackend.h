@@ -91,6 +91,9 @@ public:
         static Options forWindow();
     };
 
+    // What a write that depends on the value already there did.
+    enum class ConditionalWrite { Written, Occupied, Failed };
+
     explicit StoreBackend(QString fileName);
     StoreBackend(QString fileName, Options options);
     ~StoreBackend();
@@ -118,6 +121,15 @@ public:
     std::optional<Value> readValue(const KeyPath &path, const QString &name);
     // Stores nothing and returns false when the key does not exist.
     bool writeValue(const KeyPath &path, const QString &name, const Value &value);
+    // Writes the value only when it is missing or empty, in the transaction
+    // that saw it so: two processes never both write it. Never kept for later.
+    ConditionalWrite writeValueIfEmpty(const KeyPath &path, const QString &name,
+                                       const Value &value);
+    // Reads the value and, when it is not empty, writes the replacement in the
+    // same transaction. Nothing when the value is missing or the store could
+    // not be written (the value is then left as it was). Never kept for later.
+    std::optional<Value> takeValue(const KeyPath &path, const QString &name,
+                                   const Value &replacement);
     std::optional<QString> subkeyAt(const KeyPath &path, int index);
     // The name and value at a position in the key's value list.
     std::optional<NamedValue> valueAt(const KeyPath &path, int index);

@@ -4,6 +4,7 @@
 
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
+#include "brivane/settings/handover.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -41,6 +43,27 @@ void reportToUser(const QString &message)
     QMessageBox::information(nullptr, QStringLiteral("Brivane 2001"), message);
 }
 
+// A second start: hands the command line to the running instance and ends
+// without showing anything; 0 when it was handed over.
+int handOverToRunningInstance(const QString &commandLine)
+{
+    StoreBackend::Options options;
+    options.lockWait = std::chrono::milliseconds(100);
+    options.retryInterval = std::chrono::milliseconds(0);
+    StoreBackend backend(RuntimePaths::storeFile(), options);
+    SettingsStore store(backend, [](const QString &) {});
+    if (HandOver(store).give(commandLine))
+        return 0;
+    // No window to say it in: a caller (a desktop launcher, a script) sees the
+    // status, a person at a terminal the reason.
+    std::fprintf(stderr,
+                 "brivane: Brivane is already running, but the command line \"%s\" could not "
+                 "be handed to it: its settings store %s stayed busy or cannot be written.\n",
+                 commandLine.toLocal8Bit().constData(),
+                 RuntimePaths::storeFile().toLocal8Bit().constData());
+    return 1;
+}
+
 // How often writes that met another process's lock on the store are tried
 // again when nothing else writes.
 constexpr std::chrono::milliseconds kPendingWritesRetry{1000};
@@ -51,15 +74,9 @@ int main(int argc, char **argv)
 {
     const QString commandLine = commandLineText(argc, argv);
 
-    // A second start hands its command line to the running instance through
-    // the store and ends without showing anything.
     InstanceLock instance(RuntimePaths::storeFile());
-    if (!instance.tryLock()) {
-        StoreBackend backend(RuntimePaths::storeFile());
-        SettingsStore store(backend, [](const QString &) {});
-        store.WriteText(Settings::Root, QStringLiteral("NewUrl"), commandLine);
-        return 0;
-    }
+    if (!instance.tryLock())
+        return handOverToRunningInstance(commandLine);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -1,8 +1,9 @@
 // A store that another process holds locked: the window's store waits no more
 // than a moment, keeps the writes it could not do (seen by its own reads) and
 // does them once the store is free; a store found locked when it was opened
-// is opened once it is free.
+// is opened once it is free; a hand-over gives up when the lock outlasts it.
 
+#include "brivane/settings/handover.h"
 #include "tests/unit/settings/storefixture.h"
 #include "tests/unit/settings/storeholder.h"
 
@@ -111,6 +112,26 @@ TEST_F(LockedStoreTest, StoreLockedWhenOpenedIsOpenedOnceFree)
     holder.hold();
     EXPECT_EQ(store.ReadText(R, QStringLiteral("Home")), QStringLiteral("during"));
     holder.release();
+}
+
+TEST_F(LockedStoreTest, HandOverGivesUpWhenTheLockOutlastsItsWait)
+{
+    StoreBackend::Options options;
+    options.lockWait = 50ms;
+    options.retryInterval = 0ms;
+    StoreBackend backend(dirs.store(), options);
+    SettingsStore store(backend, {});
+    int pauses = 0;
+    HandOver second(store, [&] { ++pauses; });
+
+    holder.hold();
+    EXPECT_FALSE(second.give(QStringLiteral("file:///late.html"), 300ms));
+    EXPECT_GT(pauses, 0);
+    holder.release();
+    EXPECT_EQ(holder.valueData(QStringLiteral("NewUrl")), "(none)");
+
+    EXPECT_TRUE(second.give(QStringLiteral("file:///late.html"), 0ms));
+    EXPECT_EQ(HandOver(store).take(), QStringLiteral("file:///late.html"));
 }
 
 } // namespace
