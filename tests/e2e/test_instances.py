@@ -52,6 +52,19 @@ class Instances(BrivaneTestCase):
         titles = [t for t in self.window_titles() if t.startswith("Brivane 2001")]
         self.assertEqual(len(titles), 1, "the second start showed no window of its own")
 
+    def test_one_instance_when_nothing_can_be_made_beside_the_store(self):
+        # A folder where a lock file beside the store would have to be.
+        os.makedirs(self.store + ".lock")
+        first = self.start_and_wait()
+        second = subprocess.run([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"),
+                                 "file:///second/start.html"], env=self.env, timeout=60)
+        self.assertEqual(second.returncode, 0)
+        self.assertTrue(wait_for(lambda: "file:///second/start.html;" in self.page_list(), 10),
+                        self.page_list())
+        titles = [t for t in self.window_titles() if t.startswith("Brivane 2001")]
+        self.assertEqual(len(titles), 1, titles)
+        self.assertIsNone(first.poll())
+
     def test_burst_of_second_starts_opens_every_address(self):
         self.reg("set", ROOT_KEY, "AlwaysOpenNewTab", "--number", "1")
         first = self.start_and_wait()
