@@ -2,6 +2,7 @@
 // the web views and the main window together. The only place that knows
 // every piece.
 
+#include "brivane/app/commandline.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/handover.h"
@@ -21,22 +22,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-// The command line as one text, the way a second instance hands it over.
-QString commandLineText(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments.join(QLatin1Char(' '));
-}
 
 void reportToUser(const QString &message)
 {
@@ -72,7 +63,17 @@ constexpr std::chrono::milliseconds kPendingWritesRetry{1000};
 
 int main(int argc, char **argv)
 {
-    const QString commandLine = commandLineText(argc, argv);
+    switch (CommandLine::requestOf(argc, argv)) {
+    case CommandLine::Request::Help:
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Request::Version:
+        std::fputs(CommandLine::version().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Request::Open:
+        break;
+    }
+    const QString commandLine = CommandLine::text(argc, argv);
 
     InstanceLock instance(RuntimePaths::storeFile());
     if (!instance.tryLock())
