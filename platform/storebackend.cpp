@@ -271,6 +271,11 @@ StoreBackend::~StoreBackend()
     close();
 }
 
+bool StoreBackend::isWritable() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 0;
+}
+
 bool StoreBackend::ensureOpen()
 {
     if (m_db)

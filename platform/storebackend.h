@@ -101,6 +101,8 @@ public:
     StoreBackend &operator=(const StoreBackend &) = delete;
 
     bool isAvailable() const { return m_db != nullptr; }
+    // Open, and not opened read-only (a file or folder without write access).
+    bool isWritable() const;
     // Not open because another process held the store locked; a later call
     // opens it.
     bool isWaitingForLock() const { return m_openPutOff; }

@@ -9,6 +9,7 @@
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/settings/storenotices.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/splashwindow.h"
 #include "common/appsettings/appsettings.h"
@@ -91,6 +92,8 @@ int main(int argc, char **argv)
     QTimer pendingWrites;
     QObject::connect(&pendingWrites, &QTimer::timeout, [&backend] { backend.flushPending(); });
     pendingWrites.start(kPendingWritesRetry);
+    // Before the splash, which would stand in front of the message.
+    StoreNotices::report(backend, reportToUser);
 
     const NumberRead flash = store.ReadNumber(Settings::Root, QStringLiteral("FlashWindow"));
     SplashWindow splash(flash.failed() || flash.is(1));
