@@ -1,5 +1,8 @@
 #include "platform/instancelock.h"
 
+#include "platform/runtimepaths.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +11,27 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace {
+
+QString lockFileName(const QString &storeFile, const QString &lockFolder)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(InstanceLock::canonicalStorePath(storeFile).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    return lockFolder + QStringLiteral("/instance-") + QString::fromLatin1(hash) +
+           QStringLiteral(".lock");
+}
+
+} // namespace
+
 InstanceLock::InstanceLock(const QString &storeFile)
-    : m_lockFile(storeFile + QStringLiteral(".lock"))
+    : InstanceLock(storeFile, RuntimePaths::runtimeFolder())
+{}
+
+InstanceLock::InstanceLock(const QString &storeFile, const QString &lockFolder)
+    : m_lockFile(lockFolder.isEmpty() ? QString() : lockFileName(storeFile, lockFolder))
 {}
 
 InstanceLock::~InstanceLock()
@@ -18,11 +40,26 @@ InstanceLock::~InstanceLock()
         ::close(m_fd); // releases the lock
 }
 
+QString InstanceLock::canonicalStorePath(const QString &storeFile)
+{
+    const QFileInfo info(storeFile);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // Not made yet: resolve the deepest folder that exists and keep the rest.
+    QString rest = info.fileName();
+    QFileInfo folder(info.absolutePath());
+    while (folder.canonicalFilePath().isEmpty() && !folder.isRoot()) {
+        rest = folder.fileName() + QLatin1Char('/') + rest;
+        folder = QFileInfo(folder.absolutePath());
+    }
+    return QDir::cleanPath(folder.canonicalFilePath() + QLatin1Char('/') + rest);
+}
+
 bool InstanceLock::tryLock()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0 || m_lockFile.isEmpty())
         return true;
-    QDir().mkpath(QFileInfo(m_lockFile).absolutePath());
     // Close-on-exec: the web engine's helper processes must not inherit the
     // lock and keep it alive after this process has ended.
     const int fd =

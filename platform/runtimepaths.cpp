@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +46,22 @@ QString executableFolder()
     // Without an application object (some unit tests) fall back on /proc.
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     return QFileInfo(self.symLinkTarget()).absolutePath();
+}
+
+// A folder under the shared /tmp is used only when it is a real folder (no
+// link) that this user owns and nobody else may enter.
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat info
+    {
+    };
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
 }
 
 } // namespace
@@ -96,6 +117,18 @@ QString webCacheFolder()
     if (!fromEnv("BRIVANE_HOME").isEmpty() || !fromEnv("BRIVANE_STORE").isEmpty())
         return appSettingsFolder() + QStringLiteral("/cache");
     return QDir::cleanPath(xdgCacheHome() + QStringLiteral("/brivane"));
+}
+
+QString runtimeFolder()
+{
+    const QString runtime = fromEnv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        const QString folder = QDir::cleanPath(runtime + QStringLiteral("/brivane"));
+        if (QDir().mkpath(folder))
+            return folder;
+    }
+    const QString fallback = QStringLiteral("/tmp/brivane-%1").arg(::geteuid());
+    return isPrivateFolder(fallback) ? fallback : QString();
 }
 
 } // namespace RuntimePaths

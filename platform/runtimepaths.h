@@ -22,5 +22,10 @@ QString appSettingsFolder();
 QString favoritesFolder();
 QString webProfileFolder();
 QString webCacheFolder();
+// A folder of this user's own for files that live while the user is logged
+// in (the instance lock): $XDG_RUNTIME_DIR/brivane, or /tmp/brivane-UID made
+// with mode 0700 when that variable is unset or its folder cannot be made.
+// Empty when neither can be used.
+QString runtimeFolder();
 
 } // namespace RuntimePaths

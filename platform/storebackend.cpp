@@ -17,9 +17,6 @@ namespace {
 
 // Marks a database file as a Brivane store ("BRVS").
 constexpr int kApplicationId = 0x42525653;
-// Long enough to outwait another process's write, short enough that a stuck
-// lock does not freeze the program for good.
-constexpr int kBusyTimeoutMs = 5000;
 
 const char *const kSql[] = {
     "BEGIN IMMEDIATE",
@@ -192,6 +189,17 @@ private:
     sqlite3_stmt *m_statement;
 };
 
+bool isLock(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+int milliseconds(std::chrono::milliseconds duration)
+{
+    return static_cast<int>(duration.count());
+}
+
 bool isDamage(int code)
 {
     const int primary = code & 0xff;
@@ -235,18 +243,59 @@ std::optional<FileIdentity> identityOf(const QString &fileName)
 
 } // namespace
 
-StoreBackend::StoreBackend(QString fileName) : m_fileName(std::move(fileName))
+StoreBackend::Options StoreBackend::Options::forWindow()
+{
+    Options options;
+    options.lockWait = std::chrono::milliseconds(100);
+    options.keepLockedWrites = true;
+    return options;
+}
+
+StoreBackend::StoreBackend(QString fileName) : StoreBackend(std::move(fileName), Options{})
+{}
+
+StoreBackend::StoreBackend(QString fileName, Options options)
+    : m_fileName(std::move(fileName)), m_options(options)
 {
     open();
 }
 
 StoreBackend::~StoreBackend()
 {
+    if (!m_pending.isEmpty()) {
+        m_retryAt = {};
+        if (ensureOpen())
+            sqlite3_busy_timeout(m_db, milliseconds(m_options.closingWait));
+        flushPending();
+    }
     close();
+}
+
+bool StoreBackend::isWritable() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 0;
+}
+
+bool StoreBackend::ensureOpen()
+{
+    if (m_db)
+        return true;
+    if (!m_openPutOff || Clock::now() < m_retryAt)
+        return false;
+    open();
+    if (m_db)
+        flushPending();
+    return m_db != nullptr;
+}
+
+void StoreBackend::noteLocked()
+{
+    m_retryAt = Clock::now() + m_options.retryInterval;
 }
 
 void StoreBackend::open()
 {
+    m_openPutOff = false;
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
     const QFileInfo info(m_fileName);
@@ -265,6 +314,10 @@ void StoreBackend::open()
     }
     if (result != OpenResult::Ready)
         close();
+    if (result == OpenResult::Locked) {
+        m_openPutOff = true;
+        noteLocked();
+    }
 }
 
 StoreBackend::OpenResult StoreBackend::openConnection()
@@ -274,12 +327,14 @@ StoreBackend::OpenResult StoreBackend::openConnection()
     if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
         SQLITE_OK)
         return OpenResult::Unavailable;
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, milliseconds(m_options.lockWait));
 
     QString check;
     int code = singleText(m_db, "PRAGMA quick_check", &check);
     if (isDamage(code) || (code == SQLITE_OK && check != QLatin1String("ok")))
         return OpenResult::Damaged;
+    if (isLock(code))
+        return OpenResult::Locked;
     if (code != SQLITE_OK)
         return OpenResult::Unavailable;
     // Someone else's database is left exactly as it was found.
@@ -294,6 +349,10 @@ StoreBackend::OpenResult StoreBackend::openConnection()
         code = singleText(m_db, "PRAGMA synchronous=NORMAL", nullptr);
     if (isDamage(code))
         return OpenResult::Damaged;
+    // A store in rollback-journal mode cannot change to WAL while another
+    // process holds it.
+    if (isLock(code))
+        return OpenResult::Locked;
     return code == SQLITE_OK ? OpenResult::Ready : OpenResult::Unavailable;
 }
 
@@ -337,6 +396,8 @@ StoreBackend::OpenResult StoreBackend::initialiseSchema()
     }
     if (isDamage(code))
         return OpenResult::Damaged;
+    if (isLock(code))
+        return OpenResult::Locked;
     if (code != SQLITE_OK)
         return OpenResult::Unavailable;
     // A database, but someone else's: it is kept aside like a damaged store.
@@ -395,14 +456,111 @@ bool StoreBackend::execute(Statement which)
     return Query(statement(which)).run();
 }
 
-bool StoreBackend::runWrite(const std::function<bool()> &work)
+StoreBackend::Outcome StoreBackend::runWrite(const std::function<bool()> &work)
 {
-    if (!m_db || !execute(Begin))
-        return false;
-    if (work() && execute(Commit))
-        return true;
+    if (!ensureOpen())
+        return m_openPutOff ? Outcome::Locked : Outcome::Refused;
+    int code = Query(statement(Begin)).step();
+    if (code == SQLITE_DONE) {
+        if (!work())
+            code = SQLITE_ABORT;
+        else if ((code = Query(statement(Commit)).step()) == SQLITE_DONE)
+            return Outcome::Done;
+    }
     if (!sqlite3_get_autocommit(m_db))
         execute(Rollback);
+    if (!isLock(code))
+        return Outcome::Refused;
+    noteLocked();
+    return Outcome::Locked;
+}
+
+bool StoreBackend::write(PendingWrites::Operation operation)
+{
+    if (!m_options.keepLockedWrites)
+        return runWrite([&] { return apply(operation); }) == Outcome::Done;
+    // Kept writes go first: a newer value must never be overwritten by an
+    // older one done later.
+    if (!m_pending.isEmpty() || Clock::now() < m_retryAt) {
+        if (!m_pending.add(std::move(operation)))
+            return false;
+        flushPending();
+        return true;
+    }
+    switch (runWrite([&] { return apply(operation); })) {
+    case Outcome::Done:
+        return true;
+    case Outcome::Refused:
+        return false;
+    case Outcome::Locked:
+        break;
+    }
+    return m_pending.add(std::move(operation));
+}
+
+bool StoreBackend::flushPending()
+{
+    if (m_pending.isEmpty())
+        return true;
+    if (Clock::now() < m_retryAt)
+        return false;
+    // Each operation does what it would have done at once: a write into a key
+    // that is missing stores nothing and the others still go ahead.
+    const Outcome outcome = runWrite([this] {
+        for (const PendingWrites::Operation &operation : m_pending.operations())
+            apply(operation);
+        return true;
+    });
+    if (outcome == Outcome::Locked)
+        return false;
+    m_pending.clear();
+    return outcome == Outcome::Done;
+}
+
+bool StoreBackend::apply(const PendingWrites::Operation &operation)
+{
+    using Kind = PendingWrites::Operation::Kind;
+    switch (operation.kind) {
+    case Kind::CreateKey: {
+        const KeyPath path{operation.root, operation.keys};
+        std::optional<std::int64_t> parent;
+        for (qsizetype depth = 0; depth <= path.keys.size(); ++depth) {
+            const QString &name = depth == 0 ? path.root : path.keys.at(depth - 1);
+            parent = insertKey(parent, name, *pathText(path, depth));
+            if (!parent)
+                return false;
+        }
+        return true;
+    }
+    case Kind::DeleteKey: {
+        const QString subtreeFrom = operation.path + QLatin1Char('\\');
+        const QString subtreeTo = operation.path + QLatin1Char(']');
+        return Query(statement(DeleteTreeValues))
+                   .bind(1, operation.path)
+                   .bind(2, subtreeFrom)
+                   .bind(3, subtreeTo)
+                   .run() &&
+               Query(statement(DeleteTreeKeys))
+                   .bind(1, operation.path)
+                   .bind(2, subtreeFrom)
+                   .bind(3, subtreeTo)
+                   .run();
+    }
+    case Kind::DeleteValue:
+        return Query(statement(DeleteValue)).bind(1, operation.path).bind(2, operation.fold).run();
+    case Kind::WriteValue:
+        // A root key always exists, so its row is made on its first use.
+        if (operation.keys.isEmpty() && !insertKey(std::nullopt, operation.root, operation.path))
+            return false;
+        return Query(statement(WriteValue))
+                   .bind(1, operation.path)
+                   .bind(2, operation.name)
+                   .bind(3, operation.fold)
+                   .bind(4, std::int64_t{operation.type})
+                   .bind(5, operation.data)
+                   .run() &&
+               sqlite3_changes(m_db) > 0;
+    }
     return false;
 }
 
@@ -421,7 +579,7 @@ std::optional<std::int64_t> StoreBackend::insertKey(std::optional<std::int64_t> 
 bool StoreBackend::keyExists(const KeyPath &path)
 {
     const std::optional<QString> text = pathText(path);
-    if (!text || !m_db)
+    if (!text || !ensureOpen())
         return false;
     if (path.keys.isEmpty())
         return true;
@@ -430,20 +588,39 @@ bool StoreBackend::keyExists(const KeyPath &path)
     return find.step() == SQLITE_ROW;
 }
 
+namespace {
+
+PendingWrites::Operation operationOn(PendingWrites::Operation::Kind kind,
+                                     const StoreBackend::KeyPath &path, const QString &pathText)
+{
+    PendingWrites::Operation operation;
+    operation.kind = kind;
+    operation.root = path.root;
+    operation.keys = path.keys;
+    operation.path = pathText;
+    return operation;
+}
+
+PendingWrites::Operation valueOperation(PendingWrites::Operation::Kind kind,
+                                        const StoreBackend::KeyPath &path, const QString &pathText,
+                                        const QString &name, const StoreBackend::Value &value = {})
+{
+    PendingWrites::Operation operation = operationOn(kind, path, pathText);
+    operation.name = name;
+    operation.fold = foldName(name);
+    operation.type = static_cast<int>(value.type);
+    operation.data = value.data;
+    return operation;
+}
+
+} // namespace
+
 bool StoreBackend::createKey(const KeyPath &path)
 {
-    if (!pathText(path))
+    const std::optional<QString> text = pathText(path);
+    if (!text)
         return false;
-    return runWrite([&] {
-        std::optional<std::int64_t> parent;
-        for (qsizetype depth = 0; depth <= path.keys.size(); ++depth) {
-            const QString &name = depth == 0 ? path.root : path.keys.at(depth - 1);
-            parent = insertKey(parent, name, *pathText(path, depth));
-            if (!parent)
-                return false;
-        }
-        return true;
-    });
+    return write(operationOn(PendingWrites::Operation::Kind::CreateKey, path, *text));
 }
 
 bool StoreBackend::deleteKey(const KeyPath &path)
@@ -451,20 +628,7 @@ bool StoreBackend::deleteKey(const KeyPath &path)
     const std::optional<QString> text = pathText(path);
     if (!text || path.keys.isEmpty())
         return false;
-    const QString subtreeFrom = *text + QLatin1Char('\\');
-    const QString subtreeTo = *text + QLatin1Char(']');
-    return runWrite([&] {
-        return Query(statement(DeleteTreeValues))
-                   .bind(1, *text)
-                   .bind(2, subtreeFrom)
-                   .bind(3, subtreeTo)
-                   .run() &&
-               Query(statement(DeleteTreeKeys))
-                   .bind(1, *text)
-                   .bind(2, subtreeFrom)
-                   .bind(3, subtreeTo)
-                   .run();
-    });
+    return write(operationOn(PendingWrites::Operation::Kind::DeleteKey, path, *text));
 }
 
 bool StoreBackend::deleteValue(const KeyPath &path, const QString &name)
@@ -472,8 +636,7 @@ bool StoreBackend::deleteValue(const KeyPath &path, const QString &name)
     const std::optional<QString> text = pathText(path);
     if (!text)
         return false;
-    return runWrite(
-        [&] { return Query(statement(DeleteValue)).bind(1, *text).bind(2, foldName(name)).run(); });
+    return write(valueOperation(PendingWrites::Operation::Kind::DeleteValue, path, *text, name));
 }
 
 std::optional<StoreBackend::Value> StoreBackend::readValue(const KeyPath &path, const QString &name)
@@ -481,8 +644,22 @@ std::optional<StoreBackend::Value> StoreBackend::readValue(const KeyPath &path, 
     const std::optional<QString> text = pathText(path);
     if (!text)
         return std::nullopt;
+    const QString fold = foldName(name);
+    if (const PendingWrites::Lookup kept = m_pending.find(*text, fold); kept.known) {
+        if (!kept.write)
+            return std::nullopt;
+        return Value{typeFromColumn(kept.write->type), kept.write->data};
+    }
+    if (!ensureOpen())
+        return std::nullopt;
+    return readStored(*text, fold);
+}
+
+std::optional<StoreBackend::Value> StoreBackend::readStored(const QString &pathText,
+                                                            const QString &fold)
+{
     Query read(statement(ReadValue));
-    read.bind(1, *text).bind(2, foldName(name));
+    read.bind(1, pathText).bind(2, fold);
     if (read.step() != SQLITE_ROW)
         return std::nullopt;
     return Value{typeFromColumn(static_cast<int>(read.integer(0))), read.blob(1)};
@@ -493,25 +670,51 @@ bool StoreBackend::writeValue(const KeyPath &path, const QString &name, const Va
     const std::optional<QString> text = pathText(path);
     if (!text)
         return false;
-    return runWrite([&] {
-        // A root key always exists, so its row is made on its first use.
-        if (path.keys.isEmpty() && !insertKey(std::nullopt, path.root, *text))
-            return false;
-        return Query(statement(WriteValue))
-                   .bind(1, *text)
-                   .bind(2, name)
-                   .bind(3, foldName(name))
-                   .bind(4, std::int64_t{static_cast<int>(value.type)})
-                   .bind(5, value.data)
-                   .run() &&
-               sqlite3_changes(m_db) > 0;
+    return write(
+        valueOperation(PendingWrites::Operation::Kind::WriteValue, path, *text, name, value));
+}
+
+StoreBackend::ConditionalWrite
+StoreBackend::writeValueIfEmpty(const KeyPath &path, const QString &name, const Value &value)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text)
+        return ConditionalWrite::Failed;
+    const auto operation =
+        valueOperation(PendingWrites::Operation::Kind::WriteValue, path, *text, name, value);
+    bool occupied = false;
+    const Outcome outcome = runWrite([&] {
+        const std::optional<Value> current = readStored(*text, operation.fold);
+        occupied = current && !current->data.isEmpty();
+        return !occupied && apply(operation);
     });
+    if (occupied)
+        return ConditionalWrite::Occupied;
+    return outcome == Outcome::Done ? ConditionalWrite::Written : ConditionalWrite::Failed;
+}
+
+std::optional<StoreBackend::Value> StoreBackend::takeValue(const KeyPath &path, const QString &name,
+                                                           const Value &replacement)
+{
+    // A plain read first: most of the time there is nothing to take, and a
+    // read takes no lock.
+    const std::optional<Value> seen = readValue(path, name);
+    if (!seen || seen->data.isEmpty())
+        return seen;
+    const auto operation = valueOperation(PendingWrites::Operation::Kind::WriteValue, path,
+                                          *pathText(path), name, replacement);
+    std::optional<Value> taken;
+    const Outcome outcome = runWrite([&] {
+        taken = readStored(operation.path, operation.fold);
+        return !taken || taken->data.isEmpty() || apply(operation);
+    });
+    return outcome == Outcome::Done ? taken : std::nullopt;
 }
 
 std::optional<QString> StoreBackend::subkeyAt(const KeyPath &path, int index)
 {
     const std::optional<QString> text = pathText(path);
-    if (!text || index < 0)
+    if (!text || index < 0 || !ensureOpen())
         return std::nullopt;
     Query list(statement(SubkeyAt));
     list.bind(1, *text).bind(2, std::int64_t{index});
@@ -523,7 +726,7 @@ std::optional<QString> StoreBackend::subkeyAt(const KeyPath &path, int index)
 std::optional<StoreBackend::NamedValue> StoreBackend::valueAt(const KeyPath &path, int index)
 {
     const std::optional<QString> text = pathText(path);
-    if (!text || index < 0)
+    if (!text || index < 0 || !ensureOpen())
         return std::nullopt;
     Query list(statement(ValueAt));
     list.bind(1, *text).bind(2, std::int64_t{index});

@@ -12,8 +12,16 @@
 //    exactly;
 //  - a root key always exists and cannot be deleted; deleting any other key
 //    removes its subkeys and their values with it;
-//  - WAL journal and a busy timeout, so a reader and a writer in two processes
-//    never see half a value, and a committed write survives a killed process.
+//  - WAL journal, so a reader and a writer in two processes never see half a
+//    value, and a committed write survives a killed process.
+// Another process holding the store locked (a long write, a database shell
+// inside a transaction) is waited for at most Options::lockWait per call. A
+// store found locked when it is opened is opened again by a later call, no
+// sooner than Options::retryInterval. With Options::keepLockedWrites a write
+// that still meets the lock is kept (PendingWrites: in order, last value per
+// name wins), reported as done, seen by this backend's own reads, and done in
+// one transaction before the next write, by flushPending(), or, waiting up to
+// Options::closingWait, when the backend closes.
 // A file that is not a database (of ours), or fails its quick check when
 // opened, is renamed aside to "<file>.damaged-YYYYMMDD-HHMMSS" (kept for
 // rescue, never overwritten) and a fresh store is started in its place.
@@ -26,7 +34,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/pendingwrites.h"
+
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,12 +74,42 @@ public:
         QStringList keys;
     };
 
+    struct Options
+    {
+        // How long one call waits for another process's lock.
+        std::chrono::milliseconds lockWait{5000};
+        // Keep writes that met the lock and do them later.
+        bool keepLockedWrites = false;
+        // After the lock was met, the file is left alone this long: writes
+        // are kept without waiting again, and a store that was locked when
+        // opened is opened again after it.
+        std::chrono::milliseconds retryInterval{1000};
+        // The last wait for the lock when the backend closes with writes kept.
+        std::chrono::milliseconds closingWait{2000};
+
+        // For the user-interface thread: never more than a moment's wait.
+        static Options forWindow();
+    };
+
+    // What a write that depends on the value already there did.
+    enum class ConditionalWrite { Written, Occupied, Failed };
+
     explicit StoreBackend(QString fileName);
+    StoreBackend(QString fileName, Options options);
     ~StoreBackend();
     StoreBackend(const StoreBackend &) = delete;
     StoreBackend &operator=(const StoreBackend &) = delete;
 
     bool isAvailable() const { return m_db != nullptr; }
+    // Open, and not opened read-only (a file or folder without write access).
+    bool isWritable() const;
+    // Not open because another process held the store locked; a later call
+    // opens it.
+    bool isWaitingForLock() const { return m_openPutOff; }
+    bool hasPendingWrites() const { return !m_pending.isEmpty(); }
+    // Does the kept writes now unless the lock was met a moment ago; true
+    // when none are left.
+    bool flushPending();
     QString fileName() const { return m_fileName; }
     // Where a damaged store file was moved when it was opened, or empty.
     QString rescuedFileName() const { return m_rescuedFileName; }
@@ -82,6 +123,15 @@ public:
     std::optional<Value> readValue(const KeyPath &path, const QString &name);
     // Stores nothing and returns false when the key does not exist.
     bool writeValue(const KeyPath &path, const QString &name, const Value &value);
+    // Writes the value only when it is missing or empty, in the transaction
+    // that saw it so: two processes never both write it. Never kept for later.
+    ConditionalWrite writeValueIfEmpty(const KeyPath &path, const QString &name,
+                                       const Value &value);
+    // Reads the value and, when it is not empty, writes the replacement in the
+    // same transaction. Nothing when the value is missing or the store could
+    // not be written (the value is then left as it was). Never kept for later.
+    std::optional<Value> takeValue(const KeyPath &path, const QString &name,
+                                   const Value &replacement);
     std::optional<QString> subkeyAt(const KeyPath &path, int index);
     // The name and value at a position in the key's value list.
     std::optional<NamedValue> valueAt(const KeyPath &path, int index);
@@ -102,9 +152,15 @@ private:
         ValueAt,
         StatementCount
     };
-    enum class OpenResult { Ready, Damaged, Unavailable };
+    enum class OpenResult { Ready, Damaged, Locked, Unavailable };
+    enum class Outcome { Done, Refused, Locked };
+    using Clock = std::chrono::steady_clock;
 
     void open();
+    // Opens a store that was locked when last tried, once the retry interval
+    // has passed; true when the store is open.
+    bool ensureOpen();
+    void noteLocked();
     OpenResult openConnection();
     OpenResult initialiseSchema();
     bool moveDamagedFileAside();
@@ -112,13 +168,23 @@ private:
     sqlite3_stmt *statement(Statement which);
     bool execute(Statement which);
     // Runs work inside BEGIN IMMEDIATE ... COMMIT; rolls back when it fails.
-    bool runWrite(const std::function<bool()> &work);
+    Outcome runWrite(const std::function<bool()> &work);
+    // Does the operation now, or keeps it when the lock is met.
+    bool write(PendingWrites::Operation operation);
+    // Does one operation inside a write transaction.
+    bool apply(const PendingWrites::Operation &operation);
+    std::optional<Value> readStored(const QString &pathText, const QString &fold);
     // Inserts the key unless it is there; gives its id.
     std::optional<std::int64_t> insertKey(std::optional<std::int64_t> parent, const QString &name,
                                           const QString &pathText);
 
     QString m_fileName;
+    Options m_options;
     QString m_rescuedFileName;
+    bool m_openPutOff = false;
+    // The file is left alone until then after the lock was met.
+    Clock::time_point m_retryAt{};
+    PendingWrites m_pending;
     sqlite3 *m_db = nullptr;
     std::array<sqlite3_stmt *, StatementCount> m_statements{};
 };

@@ -2,11 +2,14 @@
 // the web views and the main window together. The only place that knows
 // every piece.
 
+#include "brivane/app/commandline.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
+#include "brivane/settings/handover.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/settings/storenotices.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/splashwindow.h"
 #include "common/appsettings/appsettings.h"
@@ -20,47 +23,77 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 namespace {
-
-// The command line as one text, the way a second instance hands it over.
-QString commandLineText(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments.join(QLatin1Char(' '));
-}
 
 void reportToUser(const QString &message)
 {
     QMessageBox::information(nullptr, QStringLiteral("Brivane 2001"), message);
 }
 
+// A second start: hands the command line to the running instance and ends
+// without showing anything; 0 when it was handed over.
+int handOverToRunningInstance(const QString &commandLine)
+{
+    StoreBackend::Options options;
+    options.lockWait = std::chrono::milliseconds(100);
+    options.retryInterval = std::chrono::milliseconds(0);
+    StoreBackend backend(RuntimePaths::storeFile(), options);
+    SettingsStore store(backend, [](const QString &) {});
+    if (HandOver(store).give(commandLine))
+        return 0;
+    // No window to say it in: a caller (a desktop launcher, a script) sees the
+    // status, a person at a terminal the reason.
+    std::fprintf(stderr,
+                 "brivane: Brivane is already running, but the command line \"%s\" could not "
+                 "be handed to it: its settings store %s stayed busy or cannot be written.\n",
+                 commandLine.toLocal8Bit().constData(),
+                 RuntimePaths::storeFile().toLocal8Bit().constData());
+    return 1;
+}
+
+// How often writes that met another process's lock on the store are tried
+// again when nothing else writes.
+constexpr std::chrono::milliseconds kPendingWritesRetry{1000};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const QString commandLine = commandLineText(argc, argv);
-
-    // A second start hands its command line to the running instance through
-    // the store and ends without showing anything.
-    InstanceLock instance(RuntimePaths::storeFile());
-    if (!instance.tryLock()) {
-        StoreBackend backend(RuntimePaths::storeFile());
-        SettingsStore store(backend, [](const QString &) {});
-        store.WriteText(Settings::Root, QStringLiteral("NewUrl"), commandLine);
+    switch (CommandLine::requestOf(argc, argv)) {
+    case CommandLine::Request::Help:
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
         return 0;
+    case CommandLine::Request::Version:
+        std::fputs(CommandLine::version().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Request::Open:
+        break;
     }
+    const QString commandLine = CommandLine::text(argc, argv);
+
+    InstanceLock instance(RuntimePaths::storeFile());
+    if (!instance.tryLock())
+        return handOverToRunningInstance(commandLine);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
 
-    StoreBackend backend(RuntimePaths::storeFile());
+    // The window never waits more than a moment for a store that another
+    // process holds; what could not be written is written later.
+    StoreBackend backend(RuntimePaths::storeFile(), StoreBackend::Options::forWindow());
     SettingsStore store(backend, reportToUser);
+    QTimer pendingWrites;
+    QObject::connect(&pendingWrites, &QTimer::timeout, [&backend] { backend.flushPending(); });
+    pendingWrites.start(kPendingWritesRetry);
+    // Before the splash, which would stand in front of the message.
+    StoreNotices::report(backend, reportToUser);
 
     // Watched from the start: a termination request while the splash shows
     // must end the program in order too, not cut it off.

@@ -35,6 +35,13 @@ bool fitsListing(const QString &name)
     return name.toUtf8().size() <= kListedNameLimit;
 }
 
+// A stored text ends at its first zero byte, if any.
+QString textUpToZero(const QByteArray &data)
+{
+    const qsizetype end = data.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? data : data.left(end));
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(StoreBackend &backend, Reporter reporter)
@@ -121,8 +128,7 @@ QString SettingsStore::readText(const QString &keyPath, const QString &name, qsi
     const auto value = m_backend.readValue(*path, name);
     if (!value || value->data.size() > limit)
         return kFailureMarker;
-    const qsizetype end = value->data.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? value->data : value->data.left(end));
+    return textUpToZero(value->data);
 }
 
 bool SettingsStore::WriteText(const QString &keyPath, const QString &name, const QString &text)
@@ -130,6 +136,27 @@ bool SettingsStore::WriteText(const QString &keyPath, const QString &name, const
     const auto path = resolve(keyPath);
     return path &&
            m_backend.writeValue(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
+}
+
+StoreBackend::ConditionalWrite
+SettingsStore::WriteTextIfEmpty(const QString &keyPath, const QString &name, const QString &text)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return StoreBackend::ConditionalWrite::Failed;
+    return m_backend.writeValueIfEmpty(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
+}
+
+QString SettingsStore::TakeLongText(const QString &keyPath, const QString &name)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return QString();
+    const auto value =
+        m_backend.takeValue(*path, name, {StoreBackend::ValueType::Text, QByteArray()});
+    if (!value)
+        return kFailureMarker;
+    return textUpToZero(value->data);
 }
 
 NumberRead SettingsStore::ReadNumber(const QString &keyPath, const QString &name)

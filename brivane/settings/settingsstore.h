@@ -71,8 +71,19 @@ public:
     // itself writes longer (the list of open pages, a handed-over command
     // line), which the limit would silently lose.
     QString ReadLongText(const QString &keyPath, const QString &name);
-    // True when the text reached the store.
+    // True when the text reached the store, or was kept to be written once
+    // another process lets go of it.
     bool WriteText(const QString &keyPath, const QString &name, const QString &text);
+    // Writes the text only when the value is missing or empty, in the same
+    // transaction that saw it so; never kept for later when the store is
+    // locked. A malformed path or unknown root gives Failed.
+    StoreBackend::ConditionalWrite WriteTextIfEmpty(const QString &keyPath, const QString &name,
+                                                    const QString &text);
+    // The long text, with the value left empty in the same transaction, so no
+    // other process's write can come between the read and the clearing. The
+    // empty text when it is empty; the failure marker when it is missing or
+    // could not be taken (it is then left as it was).
+    QString TakeLongText(const QString &keyPath, const QString &name);
     NumberRead ReadNumber(const QString &keyPath, const QString &name);
     void WriteNumber(const QString &keyPath, const QString &name, qint32 number);
     // One byte per character (its code, 0 to 255); ReadBytes gives them back

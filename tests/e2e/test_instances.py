@@ -3,6 +3,7 @@ line over, and the pages of a run that did not end cleanly come back."""
 
 import os
 import signal
+import sqlite3
 import subprocess
 import unittest
 
@@ -18,7 +19,12 @@ class Instances(BrivaneTestCase):
         self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
 
     def page_list(self):
-        return self.get("Url", PAGE_LIST_KEY) or ""
+        # Through export: a list of many pages is longer than a plain read gives.
+        out = self.reg("export", PAGE_LIST_KEY).stdout
+        for line in out.splitlines():
+            if line.startswith('value "Url" text "'):
+                return line[len('value "Url" text "'):-1]
+        return ""
 
     def start_and_wait(self, *args):
         proc = self.start_brivane(*args)
@@ -45,6 +51,54 @@ class Instances(BrivaneTestCase):
         self.assertIsNone(first.poll())
         titles = [t for t in self.window_titles() if t.startswith("Brivane 2001")]
         self.assertEqual(len(titles), 1, "the second start showed no window of its own")
+
+    def test_one_instance_when_nothing_can_be_made_beside_the_store(self):
+        # A folder where a lock file beside the store would have to be.
+        os.makedirs(self.store + ".lock")
+        first = self.start_and_wait()
+        second = subprocess.run([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"),
+                                 "file:///second/start.html"], env=self.env, timeout=60)
+        self.assertEqual(second.returncode, 0)
+        self.assertTrue(wait_for(lambda: "file:///second/start.html;" in self.page_list(), 10),
+                        self.page_list())
+        titles = [t for t in self.window_titles() if t.startswith("Brivane 2001")]
+        self.assertEqual(len(titles), 1, titles)
+        self.assertIsNone(first.poll())
+
+    def test_burst_of_second_starts_opens_every_address(self):
+        self.reg("set", ROOT_KEY, "AlwaysOpenNewTab", "--number", "1")
+        first = self.start_and_wait()
+        addresses = ["file:///burst/page%02d.html" % n for n in range(20)]
+        starts = [subprocess.Popen([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"), address],
+                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                  for address in addresses]
+        self.procs.extend(starts)
+        for start in starts:
+            _, err = start.communicate(timeout=60)
+            self.assertEqual(start.returncode, 0, err)
+        missing = lambda: [a for a in addresses if a + ";" not in self.page_list()]
+        wait_for(lambda: not missing(), 15)
+        self.assertEqual(missing(), [], self.page_list())
+        self.assertEqual(self.get("NewUrl"), "")
+        self.assertIsNone(first.poll())
+
+    def test_store_held_by_another_process(self):
+        holder = sqlite3.connect(self.store, isolation_level=None, timeout=0)
+        holder.execute("BEGIN EXCLUSIVE")
+        first = self.start_brivane()
+        self.assertTrue(self.wait_for_window("Brivane 2001", 40), "the window waited for the store")
+
+        second = subprocess.run([os.path.join(os.environ["BRIVANE_BIN_DIR"], "brivane"),
+                                 "file:///during/lock.html"], env=self.env, capture_output=True,
+                                timeout=60)
+        self.assertNotEqual(second.returncode, 0)
+        self.assertIn(b"file:///during/lock.html", second.stderr)
+
+        holder.execute("ROLLBACK")
+        holder.close()
+        # What start-up could not write under the lock is written once it is free.
+        self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 15))
+        self.assertIsNone(first.poll())
 
     def test_killed_run_reopens_its_pages_clean_exit_does_not(self):
         proc = self.start_and_wait("file:///kept/page.html")

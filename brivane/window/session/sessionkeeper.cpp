@@ -1,5 +1,6 @@
 #include "brivane/window/session/sessionkeeper.h"
 
+#include "brivane/settings/handover.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/pagelist.h"
@@ -51,10 +52,10 @@ void SessionKeeper::markClosed(bool keepPages)
 
 std::optional<QString> SessionKeeper::takeHandOver()
 {
-    const QString handed = m_store.ReadLongText(Settings::Root, Settings::NewUrl.key());
-    if (handed.isEmpty() || handed == kFailureMarker)
+    // Taken and emptied in one transaction, so a second start waiting to
+    // hand over its own command line never loses it to this clearing.
+    const QString handed = HandOver(m_store).take();
+    if (handed.isEmpty())
         return std::nullopt;
-    // Cleared first, so an entry that fails to open is not opened again and again.
-    m_store.WriteText(Settings::Root, Settings::NewUrl.key(), QString());
     return handed;
 }
