@@ -155,6 +155,14 @@ QRect TabStrip::clientRect() const
         .adjusted(kFrame, kFrame, -kFrame, -kFrame);
 }
 
+void TabStrip::translateTexts(const TextMap &map)
+{
+    for (int i = 0; i < m_model.count(); ++i) {
+        m_model.setCaption(i, map(m_model.caption(i)));
+        m_model.setTooltip(i, map(m_model.tooltip(i)));
+    }
+}
+
 QSize TabStrip::sizeHint() const
 {
     int natural = 2 * kFrame;

@@ -13,7 +13,11 @@
 // too, so whatever handles the click runs inside the selecting call. While
 // clicks are disabled the strip takes no mouse input at all; selecting from
 // code still works.
+//
+// The translation walk reaches the strip as a TranslatableControl: each tab's
+// caption, then its tooltip, and the window's font.
 
+#include "brivane/language/translatablecontrol.h"
 #include "brivane/window/tabrowlayout.h"
 #include "brivane/window/tabstyle.h"
 
@@ -26,7 +30,7 @@
 class QStyleOptionTab;
 class TabStripModel;
 
-class TabStrip : public QWidget
+class TabStrip : public QWidget, public TranslatableControl
 {
     Q_OBJECT
 public:
@@ -67,6 +71,9 @@ public:
     int tabAt(const QPoint &pos) const;
     int tabBandHeight() const { return bandHeight(m_layout.rowCount); }
     QRect clientRect() const;
+
+    void translateTexts(const TextMap &map) override;
+    bool takesWindowFont() const override { return true; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
