@@ -1,6 +1,7 @@
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
 #include "brivane/window/tabwidthrule.h"
+#include "tests/support/qtprinters.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -150,6 +151,23 @@ TEST_F(TabStripWidget, AutomaticWidthsAreEqualAndFixed)
     strip.fitTabWidths(false);
     EXPECT_FALSE(strip.fixedTabWidth().has_value());
     EXPECT_GT(strip.tabRect(1).width(), strip.tabRect(2).width());
+}
+
+TEST_F(TabStripWidget, AutomaticWidthsKeepOneRowWhenATabComesLater)
+{
+    // As a pop-up gets its tab: the widths are fitted first, the tab comes after.
+    for (const TabStyle style : {TabStyle::Tabs, TabStyle::Buttons}) {
+        model.clear();
+        model.appendTab(QStringLiteral("Page"), 1);
+        strip.setTabStyle(style);
+        strip.fitTabWidths(true);
+        for (int tabs = 2; tabs <= 9; ++tabs) {
+            model.appendTab(QStringLiteral("Page"), tabs);
+            EXPECT_EQ(strip.rowCount(), 1) << tabs << " tabs";
+            expectInside();
+            strip.fitTabWidths(true);
+        }
+    }
 }
 
 TEST_F(TabStripWidget, ButtonLooksLeaveGapsBetweenTabs)
