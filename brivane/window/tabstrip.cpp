@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -267,8 +268,10 @@ QIcon TabStrip::iconOf(int index) const
 int TabStrip::preferredWidth(int index) const
 {
     const int iconWidth = iconOf(index).isNull() ? 0 : kIconSize + kIconGap;
-    return 2 * metrics().padding + iconWidth +
-           fontMetrics().horizontalAdvance(m_model.caption(index));
+    // The real advance rounded up: rounded to the nearest pixel it can fall
+    // short of the caption by a fraction, and the caption no longer fits.
+    const qreal text = QFontMetricsF(font()).horizontalAdvance(m_model.caption(index));
+    return 2 * metrics().padding + iconWidth + static_cast<int>(std::ceil(text));
 }
 
 TabRowLayout::Result TabStrip::arrangeFor(int width) const
@@ -415,21 +418,31 @@ void TabStrip::paintButtonPanel(QPainter &painter, int index) const
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
 }
 
-void TabStrip::paintLabel(QPainter &painter, int index) const
+QRect TabStrip::paddedRect(int index) const
 {
     QRect area = tabRect(index).adjusted(metrics().padding, 0, -metrics().padding, 0);
     const bool pressed = !showsTabs() && index == m_model.selectedIndex();
     if (pressed)
         area.translate(1, 1);
+    return area;
+}
+
+QRect TabStrip::labelRect(int index) const
+{
+    QRect area = paddedRect(index);
+    if (!iconOf(index).isNull())
+        area.setLeft(area.left() + kIconSize + kIconGap);
+    return area;
+}
+
+void TabStrip::paintLabel(QPainter &painter, int index) const
+{
+    const QRect area = paddedRect(index);
     const QIcon icon = iconOf(index);
-    if (!icon.isNull()) {
-        const QRect iconRect(area.left(), area.center().y() - kIconSize / 2 + 1, kIconSize,
-                             kIconSize);
-        icon.paint(&painter, iconRect);
-        area.setLeft(iconRect.right() + 1 + kIconGap);
-    }
-    const QString text =
-        fontMetrics().elidedText(m_model.caption(index), Qt::ElideRight, std::max(0, area.width()));
+    if (!icon.isNull())
+        icon.paint(&painter,
+                   QRect(area.left(), area.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize));
     painter.setPen(palette().color(showsTabs() ? QPalette::WindowText : QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(labelRect(index), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     m_model.caption(index));
 }

@@ -68,6 +68,11 @@ public:
 
     int rowCount() const { return m_layout.rowCount; }
     QRect tabRect(int index) const;
+    // Where a tab's caption is drawn: the tab less its padding, its icon and
+    // the offset of a pressed button. The caption is drawn as the caption
+    // rules made it, cut only by the edge of this rectangle, never shortened
+    // again; a tab whose width follows its caption holds all of it.
+    QRect labelRect(int index) const;
     int tabAt(const QPoint &pos) const;
     int tabBandHeight() const { return bandHeight(m_layout.rowCount); }
     QRect clientRect() const;
@@ -107,6 +112,7 @@ private:
     bool showsTabs() const { return effectiveTabStyle() == TabStyle::Tabs; }
     QIcon iconOf(int index) const;
     int preferredWidth(int index) const;
+    QRect paddedRect(int index) const;
     TabRowLayout::Result arrangeFor(int width) const;
     int bandHeight(int rows) const;
     int displayRow(int row) const;

@@ -3,11 +3,14 @@
 #include "brivane/window/tabwidthrule.h"
 #include "tests/support/qtprinters.h"
 
+#include <QFontMetricsF>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -168,6 +171,35 @@ TEST_F(TabStripWidget, AutomaticWidthsKeepOneRowWhenATabComesLater)
             strip.fitTabWidths(true);
         }
     }
+}
+
+TEST_F(TabStripWidget, CutCaptionsAreDrawnWhole)
+{
+    // Captions as the caption rules cut them, in sizes whose advances are
+    // seldom whole pixels.
+    const QStringList captions{"ABCDEFGHIJ..", "Example Do..", "http://abc..", "iiiiiiiiii..",
+                               " blank  "};
+    model.clear();
+    for (const QString &caption : captions)
+        model.appendTab(caption, model.count() + 1);
+    strip.resize(1600, 200);
+    int roundedDown = 0;
+    for (const qreal points : {8.0, 8.5, 9.0, 10.0, 10.5, 11.0, 12.0, 13.5}) {
+        QFont font = strip.font();
+        font.setPointSizeF(points);
+        strip.setFont(font);
+        ASSERT_EQ(strip.rowCount(), 1);
+        for (int i = 0; i < model.count(); ++i) {
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(captions.at(i));
+            if (advance > std::floor(advance) && advance - std::floor(advance) < 0.5)
+                ++roundedDown;
+            EXPECT_EQ(QFontMetrics(font).elidedText(captions.at(i), Qt::ElideRight,
+                                                    strip.labelRect(i).width()),
+                      captions.at(i))
+                << points << " points, " << advance << " wide in " << strip.labelRect(i).width();
+        }
+    }
+    ASSERT_GT(roundedDown, 0) << "no caption whose advance rounds down: the fonts test nothing";
 }
 
 TEST_F(TabStripWidget, ButtonLooksLeaveGapsBetweenTabs)
