@@ -298,7 +298,6 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
         reopenPageList();
 
     m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
-    m_tabs->doubleClickGate().setSettled(true);
     m_timer1.start();
     m_timer2.start();
 }

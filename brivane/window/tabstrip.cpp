@@ -105,12 +105,6 @@ void TabStrip::setFixedTabWidth(std::optional<int> pixels)
     relayout();
 }
 
-void TabStrip::selectTab(int index)
-{
-    if (m_model.select(index))
-        Q_EMIT tabClicked(index);
-}
-
 QRect TabStrip::tabRect(int index) const
 {
     if (index < 0 || index >= m_layout.places.size())
@@ -215,7 +209,8 @@ void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     if (!m_clicksEnabled || event->button() != Qt::LeftButton)
         return;
-    selectTab(tabAt(event->position().toPoint()));
+    if (const int index = tabAt(event->position().toPoint()); index >= 0)
+        Q_EMIT tabClicked(index);
 }
 
 void TabStrip::mouseReleaseEvent(QMouseEvent *event)

@@ -8,11 +8,10 @@
 // page, where the owner may place the page area. heightForWidth gives the
 // band's height alone, for owners that use the strip as a bar.
 //
-// Every click on a tab selects it and raises tabClicked, also when the tab is
-// already selected; selecting from code (selectTab) raises tabClicked at once
-// too, so whatever handles the click runs inside the selecting call. While
-// clicks are disabled the strip takes no mouse input at all; selecting from
-// code still works.
+// The strip selects nothing itself: the selection is the model's, and the
+// strip only draws it. A left click on a tab raises tabClicked, also when the
+// tab is already selected; the right button's release asks for the menu. While clicks are disabled
+// the strip takes no mouse input at all.
 //
 // The translation walk reaches the strip as a TranslatableControl: each tab's
 // caption, then its tooltip, and the window's font.
@@ -61,10 +60,6 @@ public:
 
     void setClicksEnabled(bool enabled) { m_clicksEnabled = enabled; }
     bool clicksEnabled() const { return m_clicksEnabled; }
-
-    // Selects a tab and raises tabClicked before returning; an index that
-    // does not exist changes nothing.
-    void selectTab(int index);
 
     int rowCount() const { return m_layout.rowCount; }
     QRect tabRect(int index) const;

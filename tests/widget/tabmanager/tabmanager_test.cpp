@@ -237,6 +237,36 @@ TEST_F(TabManagerTest, DoubleClickClosesOnlyWhenEnabledAndQuick)
     }
 }
 
+TEST_F(TabManagerTest, SelectionsByTheProgramAreNoPartOfADoubleClick)
+{
+    setNumber("DoubleClick", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->show();
+    const auto click = [this](int index) {
+        QTest::mouseClick(&window->tabStrip(), Qt::LeftButton, {},
+                          window->tabStrip().tabRect(index).center());
+    };
+    const auto ticks = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            tabs().doubleClickGate().tick();
+    };
+
+    // A new tab selected in front, then one click on it at once.
+    ticks(3);
+    window->NewBlankTab();
+    click(1);
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+
+    // A first click, a close that selects the neighbour, a click on that.
+    window->NewBlankTab();
+    ticks(3);
+    click(2);
+    window->CloseCurrentTab();
+    click(1);
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+}
+
 TEST_F(TabManagerTest, PopUpBecomesTabOnItsFirstRealAddress)
 {
     start();

@@ -55,32 +55,27 @@ TEST_F(TabStripWidget, IsNamedTb1)
     EXPECT_EQ(strip.objectName(), QStringLiteral("Tb1"));
 }
 
-TEST_F(TabStripWidget, ClickingATabSelectsItAndRaisesTheClick)
+TEST_F(TabStripWidget, ClickingATabRaisesTheClickAndLeavesTheSelectionToItsOwner)
 {
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
     for (int index : {2, 0, 3, 3}) {
         QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
-        ASSERT_FALSE(clicked.isEmpty());
+        ASSERT_EQ(clicked.size(), 1);
         EXPECT_EQ(clicked.takeLast().at(0).toInt(), index);
-        EXPECT_EQ(model.selectedIndex(), index);
+        EXPECT_EQ(model.selectedIndex(), 0);
     }
     // outside every tab: nothing
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.clientRect().center());
     EXPECT_TRUE(clicked.isEmpty());
-    EXPECT_EQ(model.selectedIndex(), 3);
+    EXPECT_EQ(model.selectedIndex(), 0);
 }
 
-TEST_F(TabStripWidget, SelectingFromCodeRaisesTheClickAtOnce)
+TEST_F(TabStripWidget, SelectingInTheModelRaisesNoClick)
 {
-    int seenSelection = -1;
-    QObject::connect(&strip, &TabStrip::tabClicked,
-                     [&](int) { seenSelection = model.selectedIndex(); });
-    strip.setClicksEnabled(false); // as while a new tab is being added
-    strip.selectTab(2);
-    EXPECT_EQ(seenSelection, 2);
-
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
-    strip.selectTab(7);
+    strip.setClicksEnabled(false); // as while a new tab is being added
+    model.select(2);
+    model.select(7);
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_EQ(model.selectedIndex(), 2);
 }
@@ -129,7 +124,7 @@ TEST_F(TabStripWidget, NarrowStripWrapsOnlyWhenMultiRow)
     EXPECT_EQ(strip.tabBandHeight(), wrappedHeight);
     // the selected tab's row stands next to the page
     for (int index : {0, model.count() - 1}) {
-        strip.selectTab(index);
+        model.select(index);
         EXPECT_EQ(strip.tabRect(index).bottom() + 1, strip.tabBandHeight()) << "tab " << index;
     }
 
