@@ -19,6 +19,7 @@ TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStr
 {
     connect(&m_model, &TabStripModel::selectionChanged, this, &TabManager::ActivateTab);
     connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
+    connect(&m_strip, &TabStrip::tabMiddleClicked, this, &TabManager::closeTabAt);
 }
 
 TabManager::~TabManager() = default;

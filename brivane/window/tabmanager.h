@@ -10,9 +10,9 @@
 //  - the strip model owns the selection: whenever another tab becomes the
 //    selected one, by the user or by the program, ActivateTab runs; selecting
 //    the tab that is selected already runs it too, as clicking it does;
-//  - the strip only forwards the user's clicks: a click passes the
-//    double-click test and then selects its tab; the program's own
-//    selections never reach the double-click test;
+//  - the strip only forwards the user's clicks: a left click passes the
+//    double-click test and then selects its tab, a middle click closes its
+//    tab; the program's own selections never reach the double-click test;
 //  - the settings that decide behaviour ("AutomaticallyTab", "BrowserStyle",
 //    "CloseUndo", "Autoadjustwidth", "DoubleClick") are read from the store at
 //    the moment they matter; the open-in-new-tab flag, the caption length and

@@ -215,8 +215,14 @@ void TabStrip::mousePressEvent(QMouseEvent *event)
 
 void TabStrip::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_clicksEnabled && event->button() == Qt::RightButton)
+    if (!m_clicksEnabled)
+        return;
+    if (event->button() == Qt::RightButton) {
         Q_EMIT rightButtonReleased(event->globalPosition().toPoint());
+    } else if (event->button() == Qt::MiddleButton) {
+        if (const int index = tabAt(event->position().toPoint()); index >= 0)
+            Q_EMIT tabMiddleClicked(index);
+    }
 }
 
 void TabStrip::mouseMoveEvent(QMouseEvent *event)

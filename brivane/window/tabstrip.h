@@ -1,7 +1,7 @@
 #pragma once
 // The tab strip `Tb1`: draws the tabs of a TabStripModel as tabs, buttons or
 // flat buttons, above or below the pages, on one row or several, and turns
-// mouse input into the strip's click and right-button signals.
+// mouse input into the strip's click, middle-click and right-button signals.
 //
 // The strip's rows of tabs form a band along its top (or bottom) edge; the rest
 // of the widget is its client area (clientRect), framed like a tab widget's
@@ -10,8 +10,9 @@
 //
 // The strip selects nothing itself: the selection is the model's, and the
 // strip only draws it. A left click on a tab raises tabClicked, also when the
-// tab is already selected; the right button's release asks for the menu. While clicks are disabled
-// the strip takes no mouse input at all.
+// tab is already selected; a middle click raises tabMiddleClicked; the right
+// button's release asks for the menu. While clicks are disabled the strip
+// takes no mouse input at all.
 //
 // The translation walk reaches the strip as a TranslatableControl: each tab's
 // caption, then its tooltip, and the window's font.
@@ -82,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void tabClicked(int index);
+    void tabMiddleClicked(int index);
     void rightButtonReleased(const QPoint &globalPos);
     void rowCountChanged(int rows);
 

@@ -267,6 +267,31 @@ TEST_F(TabManagerTest, SelectionsByTheProgramAreNoPartOfADoubleClick)
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
 }
 
+TEST_F(TabManagerTest, MiddleClickClosesThatTab)
+{
+    setNumber("CloseUndo", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    window->show();
+    QAction *undo = window->menus().action(QStringLiteral("menuUndoClose"));
+    const auto middleClick = [this](int index) {
+        QTest::mouseClick(&window->tabStrip(), Qt::MiddleButton, {},
+                          window->tabStrip().tabRect(index).center());
+    };
+
+    middleClick(1); // a tab in the background
+    EXPECT_EQ(strip(), QStringLiteral("1* 3"));
+    EXPECT_EQ(viewSlots(), QStringLiteral("1* 2h 3+"));
+    EXPECT_TRUE(undo->isEnabled());
+    middleClick(0); // the selected tab
+    EXPECT_EQ(strip(), QStringLiteral("3*"));
+    middleClick(0); // the last tab stays, blank
+    EXPECT_EQ(strip(), QStringLiteral("3*"));
+    EXPECT_EQ(view(3)->navigations().last(), QString());
+}
+
 TEST_F(TabManagerTest, PopUpBecomesTabOnItsFirstRealAddress)
 {
     start();

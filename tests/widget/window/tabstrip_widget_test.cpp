@@ -58,15 +58,24 @@ TEST_F(TabStripWidget, IsNamedTb1)
 TEST_F(TabStripWidget, ClickingATabRaisesTheClickAndLeavesTheSelectionToItsOwner)
 {
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
+    QSignalSpy middle(&strip, &TabStrip::tabMiddleClicked);
     for (int index : {2, 0, 3, 3}) {
         QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
         ASSERT_EQ(clicked.size(), 1);
         EXPECT_EQ(clicked.takeLast().at(0).toInt(), index);
         EXPECT_EQ(model.selectedIndex(), 0);
     }
+    for (int index : {2, 0}) {
+        QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.tabRect(index).center());
+        ASSERT_EQ(middle.size(), 1);
+        EXPECT_EQ(middle.takeLast().at(0).toInt(), index);
+    }
+    EXPECT_TRUE(clicked.isEmpty());
     // outside every tab: nothing
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.clientRect().center());
+    QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.clientRect().center());
     EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_TRUE(middle.isEmpty());
     EXPECT_EQ(model.selectedIndex(), 0);
 }
 
@@ -84,11 +93,14 @@ TEST_F(TabStripWidget, DisabledClicksAreIgnored)
 {
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
     QSignalSpy menu(&strip, &TabStrip::rightButtonReleased);
+    QSignalSpy middle(&strip, &TabStrip::tabMiddleClicked);
     strip.setClicksEnabled(false);
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(1).center());
     QTest::mouseClick(&strip, Qt::RightButton, {}, strip.tabRect(1).center());
+    QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.tabRect(1).center());
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_TRUE(menu.isEmpty());
+    EXPECT_TRUE(middle.isEmpty());
     EXPECT_EQ(model.selectedIndex(), 0);
 
     strip.setClicksEnabled(true);
