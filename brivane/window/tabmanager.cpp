@@ -367,6 +367,10 @@ void TabManager::handleTitleChange(int slot, const QString &text)
     change.autoAdjustWidth = settingIs("Autoadjustwidth", 1);
     change.captionLength = m_captionLength;
     m_model.setCaption(index, CaptionRules::tabCaption(change));
+    // The tooltip follows the page too, so a tab in the background shows
+    // where it is when the mouse rests on it, not only once it was selected.
+    if (changed->hasDocument())
+        m_model.setTooltip(index, CaptionRules::tabTooltip(change.locationUrl, change.title));
 }
 
 void TabManager::discardView(int slot, const QString &mark)

@@ -11,14 +11,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -290,6 +293,23 @@ TEST_F(TabManagerTest, MiddleClickClosesThatTab)
     middleClick(0); // the last tab stays, blank
     EXPECT_EQ(strip(), QStringLiteral("3*"));
     EXPECT_EQ(view(3)->navigations().last(), QString());
+}
+
+TEST_F(TabManagerTest, TabUnderTheMouseShowsItsAddressAndTitle)
+{
+    start();
+    window->NewBlankTab(); // in the background, never selected
+    window->show();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
+    load(2, QStringLiteral("http://b.test/"), QStringLiteral("Bee"));
+    TabStrip &tabStrip = window->tabStrip();
+    for (const auto &[index, tip] :
+         {std::pair{0, "http://a.test/ - A"}, std::pair{1, "http://b.test/ - Bee"}}) {
+        const QPoint pos = tabStrip.tabRect(index).center();
+        QHelpEvent hover(QEvent::ToolTip, pos, tabStrip.mapToGlobal(pos));
+        QApplication::sendEvent(&tabStrip, &hover);
+        EXPECT_EQ(QToolTip::text(), QString::fromLatin1(tip)) << "tab " << index;
+    }
 }
 
 TEST_F(TabManagerTest, PopUpBecomesTabOnItsFirstRealAddress)
