@@ -209,6 +209,45 @@ TEST_F(TabManagerTest, PreviousAndNextDoNotWrap)
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
 }
 
+TEST_F(TabManagerTest, KeysSwitchAndOpenTabsWhileAPageHasTheFocus)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    struct KeyCase
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *expected;
+    };
+    // Shift+Tab arrives as Backtab.
+    const KeyCase cases[] = {
+        {Qt::Key_PageUp, Qt::ControlModifier, "1 2* 3"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "1* 2 3"},
+        {Qt::Key_Tab, Qt::ControlModifier, "1 2* 3"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "1 2 3*"},
+        {Qt::Key_T, Qt::ControlModifier, "1 2 3 4*"},
+    };
+    for (const KeyCase &c : cases) {
+        // A text field inside the page, as a page's own input has the focus.
+        QWidget *page = tabs().currentView()->widget();
+        auto *field = page->findChild<QLineEdit *>();
+        if (!field)
+            field = new QLineEdit(page);
+        field->show();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, c.key, c.modifiers);
+        EXPECT_EQ(strip(), QString::fromLatin1(c.expected))
+            << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+}
+
 TEST_F(TabManagerTest, TitleReachesTabAndWindowCaptions)
 {
     setNumber("Autoadjustwidth", 0);
