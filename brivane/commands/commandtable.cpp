@@ -102,6 +102,13 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuFocusAddress", "menuKeys", "Go to the address bar", "Ctrl+L", &T::FocusAddressBar),
     command("menuFocusAddressAlt", "menuKeys", "Go to the address bar", "Alt+D",
             &T::FocusAddressBar),
+    // Second keys of menu commands carry those commands' captions, which the
+    // language files translate already.
+    command("menuNewBlankKey", "menuKeys", "&Blank", "Ctrl+T", &T::NewBlankTab),
+    command("menuNextTabKey", "menuKeys", "&Next Tab", "Ctrl+Tab", &T::NextTab),
+    command("menuPreviousTabKey", "menuKeys", "&Previous Tab", "Ctrl+Shift+Tab", &T::PreviousTab),
+    command("menuNextTabPageKey", "menuKeys", "&Next Tab", "Ctrl+PgDown", &T::NextTab),
+    command("menuPreviousTabPageKey", "menuKeys", "&Previous Tab", "Ctrl+PgUp", &T::PreviousTab),
 });
 
 } // namespace

@@ -3,9 +3,12 @@
 // on the same tab, which closes the tab. Time is counted in ticks of the
 // window's 200 ms timer, so a double click is two clicks on the same tab less
 // than two ticks apart (200 to 400 ms). The "DoubleClick" setting is read at
-// every click through the reader given to the constructor. While not settled
-// (during start-up and while a tab is being closed) no click begins or ends a
-// double click, so clicks raised by the program itself are never taken for one.
+// every click through the reader given to the constructor.
+//
+// Only the user's clicks on the strip come here, never the program's own
+// selections, so those can neither begin nor end a double click. The counter
+// starts at 0 and the timer starts at the end of start-up, so no click before
+// then begins one either.
 
 #include <functional>
 #include <optional>
@@ -22,8 +25,6 @@ public:
 
     // One timer tick: the counter rises by one, up to kMaxTicks.
     void tick();
-    void setSettled(bool settled) { m_settled = settled; }
-    bool settled() const { return m_settled; }
 
     // A click on the tab whose tag is given; true when it closes that tab.
     bool click(int tag);
@@ -35,5 +36,4 @@ private:
     SettingReader m_doubleClickEnabled;
     int m_ticks = 0;
     std::optional<int> m_remembered;
-    bool m_settled = false;
 };

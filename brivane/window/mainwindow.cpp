@@ -334,7 +334,6 @@ void MainWindow::buildStartup()
     s.append(QStringLiteral("timers"), [this] {
         m_session->startWriting();
         m_session->markRunning();
-        m_tabs->doubleClickGate().setSettled(true);
         m_timer1.start();
         m_timer2.start();
     });

@@ -17,7 +17,9 @@ TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStr
     : QObject(parent), m_store(store), m_factory(factory), m_model(model), m_strip(strip),
       m_stack(stack), m_views(1, nullptr), m_gate([this] { return settingIs("DoubleClick", 1); })
 {
+    connect(&m_model, &TabStripModel::selectionChanged, this, &TabManager::ActivateTab);
     connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
+    connect(&m_strip, &TabStrip::tabMiddleClicked, this, &TabManager::closeTabAt);
 }
 
 TabManager::~TabManager() = default;
@@ -130,19 +132,31 @@ void TabManager::FitTabWidths()
 
 void TabManager::selectTab(int index)
 {
-    if (m_model.contains(index))
-        m_strip.selectTab(index);
+    if (!m_model.contains(index))
+        return;
+    // The model says nothing when the tab is selected already.
+    if (index == m_model.selectedIndex())
+        ActivateTab();
+    else
+        m_model.select(index);
 }
 
 void TabManager::handleTabClicked(int index)
 {
     if (!m_model.contains(index))
         return;
-    if (m_gate.click(m_model.tag(index))) {
-        CloseTab();
+    if (m_gate.click(m_model.tag(index)))
+        closeTabAt(index);
+    else
+        selectTab(index);
+}
+
+void TabManager::closeTabAt(int index)
+{
+    if (!m_model.contains(index))
         return;
-    }
-    ActivateTab();
+    m_model.select(index);
+    CloseTab();
 }
 
 void TabManager::ActivateTab()
@@ -218,10 +232,9 @@ void TabManager::CloseTab()
         m_stack.hideView(closing->widget());
         Q_EMIT viewHidden(closing->slot(), closing);
     }
-    m_gate.setSettled(false);
-    const int next = m_model.removeTab(index);
-    selectTab(next);
-    m_gate.setSettled(true);
+    // The tab to its left, or the new first tab, becomes the selected one,
+    // which activates it.
+    m_model.removeTab(index);
 }
 
 void TabManager::CloseAllTabs()
@@ -354,6 +367,10 @@ void TabManager::handleTitleChange(int slot, const QString &text)
     change.autoAdjustWidth = settingIs("Autoadjustwidth", 1);
     change.captionLength = m_captionLength;
     m_model.setCaption(index, CaptionRules::tabCaption(change));
+    // The tooltip follows the page too, so a tab in the background shows
+    // where it is when the mouse rests on it, not only once it was selected.
+    if (changed->hasDocument())
+        m_model.setTooltip(index, CaptionRules::tabTooltip(change.locationUrl, change.title));
 }
 
 void TabManager::discardView(int slot, const QString &mark)

@@ -7,8 +7,12 @@
 //  - slot 0 is a hidden template; slots are appended and never reused, and
 //    views are destroyed only by CloseAllTabs (a closed tab's view stays,
 //    hidden, so it can be brought back);
-//  - every selection of a tab, by the user or by the program, goes through
-//    the strip's click, which runs the double-click test and then ActivateTab;
+//  - the strip model owns the selection: whenever another tab becomes the
+//    selected one, by the user or by the program, ActivateTab runs; selecting
+//    the tab that is selected already runs it too, as clicking it does;
+//  - the strip only forwards the user's clicks: a left click passes the
+//    double-click test and then selects its tab, a middle click closes its
+//    tab; the program's own selections never reach the double-click test;
 //  - the settings that decide behaviour ("AutomaticallyTab", "BrowserStyle",
 //    "CloseUndo", "Autoadjustwidth", "DoubleClick") are read from the store at
 //    the moment they matter; the open-in-new-tab flag, the caption length and
@@ -109,6 +113,8 @@ Q_SIGNALS:
 
 private:
     void handleTabClicked(int index);
+    // Closes the tab at index through CloseTab, which closes the selected tab.
+    void closeTabAt(int index);
     void activateSlot(int slot, bool withTabSteps);
     void showWindowCaption();
     // Runs a command on the current view, then gives it the keyboard focus.

@@ -18,9 +18,11 @@ TabRowLayout::Result TabRowLayout::arrange(const QList<int> &preferredWidths,
                                            const Options &options)
 {
     const int available = std::max(1, options.availableWidth);
+    const int count = static_cast<int>(preferredWidths.size());
     QList<int> widths;
     for (int preferred : preferredWidths)
-        widths.append(std::clamp(options.fixedWidth.value_or(preferred), 1, available));
+        widths.append(std::clamp(options.fixedWidth ? fixedWidthOf(count, options) : preferred, 1,
+                                 available));
 
     QList<QList<int>> rows = wrapIntoRows(widths, options);
     if (rows.size() > 1 && !options.fixedWidth) {
@@ -40,6 +42,14 @@ TabRowLayout::Result TabRowLayout::arrange(const QList<int> &preferredWidths,
         }
     }
     return result;
+}
+
+int TabRowLayout::fixedWidthOf(int count, const Options &options)
+{
+    const int share = (options.availableWidth - options.spacing * (count - 1)) / count;
+    // Tabs that cannot share one row even one pixel wide keep the fixed width
+    // on several rows, where they can still be told apart.
+    return share >= 1 ? std::min(*options.fixedWidth, share) : *options.fixedWidth;
 }
 
 QList<QList<int>> TabRowLayout::wrapIntoRows(const QList<int> &widths, const Options &options)

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,12 +105,6 @@ void TabStrip::setFixedTabWidth(std::optional<int> pixels)
     relayout();
 }
 
-void TabStrip::selectTab(int index)
-{
-    if (m_model.select(index))
-        Q_EMIT tabClicked(index);
-}
-
 QRect TabStrip::tabRect(int index) const
 {
     if (index < 0 || index >= m_layout.places.size())
@@ -153,6 +148,14 @@ QRect TabStrip::clientRect() const
     const int top = m_placement == TabPlacement::Top ? band : 0;
     return QRect(0, top, width(), std::max(0, height() - band))
         .adjusted(kFrame, kFrame, -kFrame, -kFrame);
+}
+
+void TabStrip::translateTexts(const TextMap &map)
+{
+    for (int i = 0; i < m_model.count(); ++i) {
+        m_model.setCaption(i, map(m_model.caption(i)));
+        m_model.setTooltip(i, map(m_model.tooltip(i)));
+    }
 }
 
 QSize TabStrip::sizeHint() const
@@ -206,13 +209,20 @@ void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     if (!m_clicksEnabled || event->button() != Qt::LeftButton)
         return;
-    selectTab(tabAt(event->position().toPoint()));
+    if (const int index = tabAt(event->position().toPoint()); index >= 0)
+        Q_EMIT tabClicked(index);
 }
 
 void TabStrip::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_clicksEnabled && event->button() == Qt::RightButton)
+    if (!m_clicksEnabled)
+        return;
+    if (event->button() == Qt::RightButton) {
         Q_EMIT rightButtonReleased(event->globalPosition().toPoint());
+    } else if (event->button() == Qt::MiddleButton) {
+        if (const int index = tabAt(event->position().toPoint()); index >= 0)
+            Q_EMIT tabMiddleClicked(index);
+    }
 }
 
 void TabStrip::mouseMoveEvent(QMouseEvent *event)
@@ -259,8 +269,10 @@ QIcon TabStrip::iconOf(int index) const
 int TabStrip::preferredWidth(int index) const
 {
     const int iconWidth = iconOf(index).isNull() ? 0 : kIconSize + kIconGap;
-    return 2 * metrics().padding + iconWidth +
-           fontMetrics().horizontalAdvance(m_model.caption(index));
+    // The real advance rounded up: rounded to the nearest pixel it can fall
+    // short of the caption by a fraction, and the caption no longer fits.
+    const qreal text = QFontMetricsF(font()).horizontalAdvance(m_model.caption(index));
+    return 2 * metrics().padding + iconWidth + static_cast<int>(std::ceil(text));
 }
 
 TabRowLayout::Result TabStrip::arrangeFor(int width) const
@@ -407,21 +419,31 @@ void TabStrip::paintButtonPanel(QPainter &painter, int index) const
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
 }
 
-void TabStrip::paintLabel(QPainter &painter, int index) const
+QRect TabStrip::paddedRect(int index) const
 {
     QRect area = tabRect(index).adjusted(metrics().padding, 0, -metrics().padding, 0);
     const bool pressed = !showsTabs() && index == m_model.selectedIndex();
     if (pressed)
         area.translate(1, 1);
+    return area;
+}
+
+QRect TabStrip::labelRect(int index) const
+{
+    QRect area = paddedRect(index);
+    if (!iconOf(index).isNull())
+        area.setLeft(area.left() + kIconSize + kIconGap);
+    return area;
+}
+
+void TabStrip::paintLabel(QPainter &painter, int index) const
+{
+    const QRect area = paddedRect(index);
     const QIcon icon = iconOf(index);
-    if (!icon.isNull()) {
-        const QRect iconRect(area.left(), area.center().y() - kIconSize / 2 + 1, kIconSize,
-                             kIconSize);
-        icon.paint(&painter, iconRect);
-        area.setLeft(iconRect.right() + 1 + kIconGap);
-    }
-    const QString text =
-        fontMetrics().elidedText(m_model.caption(index), Qt::ElideRight, std::max(0, area.width()));
+    if (!icon.isNull())
+        icon.paint(&painter,
+                   QRect(area.left(), area.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize));
     painter.setPen(palette().color(showsTabs() ? QPalette::WindowText : QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(labelRect(index), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     m_model.caption(index));
 }

@@ -1,19 +1,23 @@
 #pragma once
 // The tab strip `Tb1`: draws the tabs of a TabStripModel as tabs, buttons or
 // flat buttons, above or below the pages, on one row or several, and turns
-// mouse input into the strip's click and right-button signals.
+// mouse input into the strip's click, middle-click and right-button signals.
 //
 // The strip's rows of tabs form a band along its top (or bottom) edge; the rest
 // of the widget is its client area (clientRect), framed like a tab widget's
 // page, where the owner may place the page area. heightForWidth gives the
 // band's height alone, for owners that use the strip as a bar.
 //
-// Every click on a tab selects it and raises tabClicked, also when the tab is
-// already selected; selecting from code (selectTab) raises tabClicked at once
-// too, so whatever handles the click runs inside the selecting call. While
-// clicks are disabled the strip takes no mouse input at all; selecting from
-// code still works.
+// The strip selects nothing itself: the selection is the model's, and the
+// strip only draws it. A left click on a tab raises tabClicked, also when the
+// tab is already selected; a middle click raises tabMiddleClicked; the right
+// button's release asks for the menu. While clicks are disabled the strip
+// takes no mouse input at all.
+//
+// The translation walk reaches the strip as a TranslatableControl: each tab's
+// caption, then its tooltip, and the window's font.
 
+#include "brivane/language/translatablecontrol.h"
 #include "brivane/window/tabrowlayout.h"
 #include "brivane/window/tabstyle.h"
 
@@ -26,7 +30,7 @@
 class QStyleOptionTab;
 class TabStripModel;
 
-class TabStrip : public QWidget
+class TabStrip : public QWidget, public TranslatableControl
 {
     Q_OBJECT
 public:
@@ -58,15 +62,19 @@ public:
     void setClicksEnabled(bool enabled) { m_clicksEnabled = enabled; }
     bool clicksEnabled() const { return m_clicksEnabled; }
 
-    // Selects a tab and raises tabClicked before returning; an index that
-    // does not exist changes nothing.
-    void selectTab(int index);
-
     int rowCount() const { return m_layout.rowCount; }
     QRect tabRect(int index) const;
+    // Where a tab's caption is drawn: the tab less its padding, its icon and
+    // the offset of a pressed button. The caption is drawn as the caption
+    // rules made it, cut only by the edge of this rectangle, never shortened
+    // again; a tab whose width follows its caption holds all of it.
+    QRect labelRect(int index) const;
     int tabAt(const QPoint &pos) const;
     int tabBandHeight() const { return bandHeight(m_layout.rowCount); }
     QRect clientRect() const;
+
+    void translateTexts(const TextMap &map) override;
+    bool takesWindowFont() const override { return true; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -75,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void tabClicked(int index);
+    void tabMiddleClicked(int index);
     void rightButtonReleased(const QPoint &globalPos);
     void rowCountChanged(int rows);
 
@@ -100,6 +109,7 @@ private:
     bool showsTabs() const { return effectiveTabStyle() == TabStyle::Tabs; }
     QIcon iconOf(int index) const;
     int preferredWidth(int index) const;
+    QRect paddedRect(int index) const;
     TabRowLayout::Result arrangeFor(int width) const;
     int bandHeight(int rows) const;
     int displayRow(int row) const;

@@ -36,13 +36,13 @@ int TabStripModel::removeTab(int index)
     if (!contains(index))
         return m_selected;
     m_tabs.removeAt(index);
-    const int before = m_selected;
-    if (index == m_selected)
+    const bool selectedRemoved = index == m_selected;
+    if (selectedRemoved)
         m_selected = m_tabs.isEmpty() ? -1 : qMax(0, index - 1);
     else if (index < m_selected)
         --m_selected;
     Q_EMIT tabRemoved(index);
-    if (index == before || m_selected != before)
+    if (selectedRemoved)
         Q_EMIT selectionChanged(m_selected);
     return m_selected;
 }

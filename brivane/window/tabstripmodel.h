@@ -1,7 +1,8 @@
 #pragma once
 // The tabs of the tab strip without any drawing: caption, tooltip, tag (the
 // slot number of the tab's view) and icon of each tab, and the selected tab.
-// The tab manager changes it; the strip widget observes it through its signals.
+// The tab manager changes it and follows its selection; the strip widget
+// observes it through its signals.
 //
 // Tabs are indexed from 0 in display order (the user's first tab is index 0);
 // -1 stands for "no tab". New tabs are always appended. The first tab appended
@@ -51,8 +52,8 @@ public:
     // Returns the selected index afterwards (-1 once the strip is empty).
     int removeTab(int index);
     void clear();
-    // Marks a tab as the selected one. Raising the strip's click is the
-    // widget's business (TabStrip::selectTab). False when index does not exist.
+    // Makes a tab the selected one; selectionChanged follows when it was not
+    // selected already. False when index does not exist.
     bool select(int index);
 
     void setCaption(int index, const QString &caption);
@@ -74,7 +75,10 @@ Q_SIGNALS:
     void tooltipChanged(int index);
     void tagChanged(int index);
     void iconChanged(int index);
-    // The selected index changed, or the selected tab was replaced by removal.
+    // Another tab became the selected one, or none is (index -1): by select,
+    // by the removal of the selected tab, by the first append or by clear. A
+    // tab removed before the selected one moves the selected index without
+    // this signal (tabRemoved says so), as the same tab stays selected.
     void selectionChanged(int index);
 
 private:

@@ -12,7 +12,7 @@ namespace {
 // Runs a script of blank-separated steps and gives one character per click,
 // "x" for a click that closes its tab and "." for one that does not:
 //   t   one timer tick            cT  click on the tab with tag T
-//   s0 / s1  settled flag         d0 / d1  the "DoubleClick" setting
+//   d0 / d1  the "DoubleClick" setting
 std::string run(const QString &script)
 {
     bool setting = false;
@@ -25,8 +25,6 @@ std::string run(const QString &script)
             gate.tick();
         else if (op == QLatin1Char('c'))
             clicks += gate.click(arg) ? 'x' : '.';
-        else if (op == QLatin1Char('s'))
-            gate.setSettled(arg == 1);
         else if (op == QLatin1Char('d'))
             setting = arg == 1;
         else
@@ -59,22 +57,18 @@ TEST_P(DoubleClickTiming, ClosesOnlyQuickSecondClicks)
 INSTANTIATE_TEST_SUITE_P(Cases, DoubleClickTiming,
                          ::testing::Values(
                              // second click before the second tick closes
-                             GateCase{"d1 s1 t t c1 c1", ".x"}, GateCase{"d1 s1 t t c1 t c1", ".x"},
+                             GateCase{"d1 t t c1 c1", ".x"}, GateCase{"d1 t t c1 t c1", ".x"},
                              // two ticks later it is a new first click
-                             GateCase{"d1 s1 t t c1 t t c1", ".."},
-                             GateCase{"d1 s1 t t c1 t t c1 c1", "..x"},
+                             GateCase{"d1 t t c1 t t c1", ".."},
+                             GateCase{"d1 t t c1 t t c1 c1", "..x"},
                              // another tab does not close
-                             GateCase{"d1 s1 t t c1 c2", ".."},
+                             GateCase{"d1 t t c1 c2", ".."},
                              // the remembered tab changes only with first clicks
-                             GateCase{"d1 s1 t t c1 c2 c1", "..x"},
+                             GateCase{"d1 t t c1 c2 c1", "..x"},
                              // the counter starts at 0, so the very first clicks are no first click
-                             GateCase{"d1 s1 c1 c1", ".."},
+                             GateCase{"d1 c1 c1", ".."},
                              // "DoubleClick" 0 from the start: never
-                             GateCase{"d0 s1 t t c1 c1 t t c1 c1 c1", "....."},
-                             // not settled: neither first nor second click counts
-                             GateCase{"d1 s0 t t c1 c1", ".."},
-                             GateCase{"d1 s1 t t c1 s0 c1", ".."},
-                             GateCase{"d1 s0 t t c1 s1 c1", ".."}));
+                             GateCase{"d0 t t c1 c1 t t c1 c1 c1", "....."}));
 
 TEST(DoubleClickGate, CounterStopsAtEleven)
 {
@@ -94,7 +88,6 @@ TEST(DoubleClickGate, ReadsTheSettingAtEveryClick)
         return true;
     });
     gate.click(1);
-    gate.setSettled(true);
     gate.click(1);
     gate.tick();
     gate.tick();

@@ -135,6 +135,12 @@ TEST(TabStripModel, SignalsOnlyRealChanges)
     model.removeTab(0); // the selected one: its neighbour takes over at the same index
     EXPECT_EQ(selection.size(), 2);
     EXPECT_EQ(selection.at(1).at(0).toInt(), 0);
+
+    run(model, QStringLiteral("+3 +4 s2"));
+    ASSERT_EQ(selection.size(), 3);
+    model.removeTab(0); // before the selected one: the same tab stays selected
+    EXPECT_EQ(model.toString(), QStringLiteral("3 4*"));
+    EXPECT_EQ(selection.size(), 3);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "brivane/language/uilanguage.h"
+#include "brivane/window/tabstrip.h"
+#include "brivane/window/tabstripmodel.h"
 #include "tests/unit/language/languagetestsupport.h"
 
 #include <QAction>
@@ -18,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -239,6 +243,27 @@ TEST_F(UiLanguageWidgetTest, WindowFontGoesToLabelsButtonsFramesAndBars)
     expectFont(&window, QStringLiteral("Noto Sans CJK TC"), 15);
     expectFont(button, QStringLiteral("Noto Sans CJK TC"), 15);
     expectFont(edit, family, points);
+}
+
+TEST_F(UiLanguageWidgetTest, TabStripTakesCaptionsTooltipsAndFont)
+{
+    TabStripModel model;
+    model.appendTab(QStringLiteral("Tab"), 1);
+    model.setTooltip(0, QStringLiteral("Tab tip"));
+    model.appendTab(QStringLiteral("Not in the table"), 2);
+    model.setTooltip(1, QStringLiteral("Tab"));
+    auto strip = std::make_unique<TabStrip>(model, window.centralWidget());
+    const auto stripTexts = [&model] {
+        return QStringList{model.caption(0), model.tooltip(0), model.caption(1), model.tooltip(1)};
+    };
+    setUpLanguage(0);
+
+    language.ChangeLanguage(2);
+    EXPECT_EQ(stripTexts(), (QStringList{"SC Tab", "SC Tab tip", "Not in the table", "SC Tab"}));
+    expectFont(strip.get(), QStringLiteral("Noto Sans CJK SC"), 15);
+
+    language.ChangeLanguage(0);
+    EXPECT_EQ(stripTexts(), (QStringList{"Tab", "Tab tip", "Not in the table", "Tab"}));
 }
 
 TEST_F(UiLanguageWidgetTest, SwitchBetweenLanguagesRevertsWithPreviousTable)

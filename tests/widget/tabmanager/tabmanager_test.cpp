@@ -11,14 +11,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -206,6 +209,45 @@ TEST_F(TabManagerTest, PreviousAndNextDoNotWrap)
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
 }
 
+TEST_F(TabManagerTest, KeysSwitchAndOpenTabsWhileAPageHasTheFocus)
+{
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    struct KeyCase
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *expected;
+    };
+    // Shift+Tab arrives as Backtab.
+    const KeyCase cases[] = {
+        {Qt::Key_PageUp, Qt::ControlModifier, "1 2* 3"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "1* 2 3"},
+        {Qt::Key_Tab, Qt::ControlModifier, "1 2* 3"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "1 2 3*"},
+        {Qt::Key_T, Qt::ControlModifier, "1 2 3 4*"},
+    };
+    for (const KeyCase &c : cases) {
+        // A text field inside the page, as a page's own input has the focus.
+        QWidget *page = tabs().currentView()->widget();
+        auto *field = page->findChild<QLineEdit *>();
+        if (!field)
+            field = new QLineEdit(page);
+        field->show();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, c.key, c.modifiers);
+        EXPECT_EQ(strip(), QString::fromLatin1(c.expected))
+            << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+}
+
 TEST_F(TabManagerTest, TitleReachesTabAndWindowCaptions)
 {
     setNumber("Autoadjustwidth", 0);
@@ -234,6 +276,78 @@ TEST_F(TabManagerTest, DoubleClickClosesOnlyWhenEnabledAndQuick)
         tabs().doubleClickGate().tick();
         QTest::mouseClick(&window->tabStrip(), Qt::LeftButton, {}, second.center());
         EXPECT_EQ(tabs().model().count(), enabled ? 1 : 2) << "DoubleClick " << enabled;
+    }
+}
+
+TEST_F(TabManagerTest, SelectionsByTheProgramAreNoPartOfADoubleClick)
+{
+    setNumber("DoubleClick", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->show();
+    const auto click = [this](int index) {
+        QTest::mouseClick(&window->tabStrip(), Qt::LeftButton, {},
+                          window->tabStrip().tabRect(index).center());
+    };
+    const auto ticks = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            tabs().doubleClickGate().tick();
+    };
+
+    // A new tab selected in front, then one click on it at once.
+    ticks(3);
+    window->NewBlankTab();
+    click(1);
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+
+    // A first click, a close that selects the neighbour, a click on that.
+    window->NewBlankTab();
+    ticks(3);
+    click(2);
+    window->CloseCurrentTab();
+    click(1);
+    EXPECT_EQ(strip(), QStringLiteral("1 2*"));
+}
+
+TEST_F(TabManagerTest, MiddleClickClosesThatTab)
+{
+    setNumber("CloseUndo", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    window->NewBlankTab();
+    window->NewBlankTab();
+    window->show();
+    QAction *undo = window->menus().action(QStringLiteral("menuUndoClose"));
+    const auto middleClick = [this](int index) {
+        QTest::mouseClick(&window->tabStrip(), Qt::MiddleButton, {},
+                          window->tabStrip().tabRect(index).center());
+    };
+
+    middleClick(1); // a tab in the background
+    EXPECT_EQ(strip(), QStringLiteral("1* 3"));
+    EXPECT_EQ(viewSlots(), QStringLiteral("1* 2h 3+"));
+    EXPECT_TRUE(undo->isEnabled());
+    middleClick(0); // the selected tab
+    EXPECT_EQ(strip(), QStringLiteral("3*"));
+    middleClick(0); // the last tab stays, blank
+    EXPECT_EQ(strip(), QStringLiteral("3*"));
+    EXPECT_EQ(view(3)->navigations().last(), QString());
+}
+
+TEST_F(TabManagerTest, TabUnderTheMouseShowsItsAddressAndTitle)
+{
+    start();
+    window->NewBlankTab(); // in the background, never selected
+    window->show();
+    load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
+    load(2, QStringLiteral("http://b.test/"), QStringLiteral("Bee"));
+    TabStrip &tabStrip = window->tabStrip();
+    for (const auto &[index, tip] :
+         {std::pair{0, "http://a.test/ - A"}, std::pair{1, "http://b.test/ - Bee"}}) {
+        const QPoint pos = tabStrip.tabRect(index).center();
+        QHelpEvent hover(QEvent::ToolTip, pos, tabStrip.mapToGlobal(pos));
+        QApplication::sendEvent(&tabStrip, &hover);
+        EXPECT_EQ(QToolTip::text(), QString::fromLatin1(tip)) << "tab " << index;
     }
 }
 

@@ -1,12 +1,16 @@
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
 #include "brivane/window/tabwidthrule.h"
+#include "tests/support/qtprinters.h"
 
+#include <QFontMetricsF>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -51,32 +55,36 @@ TEST_F(TabStripWidget, IsNamedTb1)
     EXPECT_EQ(strip.objectName(), QStringLiteral("Tb1"));
 }
 
-TEST_F(TabStripWidget, ClickingATabSelectsItAndRaisesTheClick)
+TEST_F(TabStripWidget, ClickingATabRaisesTheClickAndLeavesTheSelectionToItsOwner)
 {
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
+    QSignalSpy middle(&strip, &TabStrip::tabMiddleClicked);
     for (int index : {2, 0, 3, 3}) {
         QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
-        ASSERT_FALSE(clicked.isEmpty());
+        ASSERT_EQ(clicked.size(), 1);
         EXPECT_EQ(clicked.takeLast().at(0).toInt(), index);
-        EXPECT_EQ(model.selectedIndex(), index);
+        EXPECT_EQ(model.selectedIndex(), 0);
     }
+    for (int index : {2, 0}) {
+        QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.tabRect(index).center());
+        ASSERT_EQ(middle.size(), 1);
+        EXPECT_EQ(middle.takeLast().at(0).toInt(), index);
+    }
+    EXPECT_TRUE(clicked.isEmpty());
     // outside every tab: nothing
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.clientRect().center());
+    QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.clientRect().center());
     EXPECT_TRUE(clicked.isEmpty());
-    EXPECT_EQ(model.selectedIndex(), 3);
+    EXPECT_TRUE(middle.isEmpty());
+    EXPECT_EQ(model.selectedIndex(), 0);
 }
 
-TEST_F(TabStripWidget, SelectingFromCodeRaisesTheClickAtOnce)
+TEST_F(TabStripWidget, SelectingInTheModelRaisesNoClick)
 {
-    int seenSelection = -1;
-    QObject::connect(&strip, &TabStrip::tabClicked,
-                     [&](int) { seenSelection = model.selectedIndex(); });
-    strip.setClicksEnabled(false); // as while a new tab is being added
-    strip.selectTab(2);
-    EXPECT_EQ(seenSelection, 2);
-
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
-    strip.selectTab(7);
+    strip.setClicksEnabled(false); // as while a new tab is being added
+    model.select(2);
+    model.select(7);
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_EQ(model.selectedIndex(), 2);
 }
@@ -85,11 +93,14 @@ TEST_F(TabStripWidget, DisabledClicksAreIgnored)
 {
     QSignalSpy clicked(&strip, &TabStrip::tabClicked);
     QSignalSpy menu(&strip, &TabStrip::rightButtonReleased);
+    QSignalSpy middle(&strip, &TabStrip::tabMiddleClicked);
     strip.setClicksEnabled(false);
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(1).center());
     QTest::mouseClick(&strip, Qt::RightButton, {}, strip.tabRect(1).center());
+    QTest::mouseClick(&strip, Qt::MiddleButton, {}, strip.tabRect(1).center());
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_TRUE(menu.isEmpty());
+    EXPECT_TRUE(middle.isEmpty());
     EXPECT_EQ(model.selectedIndex(), 0);
 
     strip.setClicksEnabled(true);
@@ -125,7 +136,7 @@ TEST_F(TabStripWidget, NarrowStripWrapsOnlyWhenMultiRow)
     EXPECT_EQ(strip.tabBandHeight(), wrappedHeight);
     // the selected tab's row stands next to the page
     for (int index : {0, model.count() - 1}) {
-        strip.selectTab(index);
+        model.select(index);
         EXPECT_EQ(strip.tabRect(index).bottom() + 1, strip.tabBandHeight()) << "tab " << index;
     }
 
@@ -150,6 +161,52 @@ TEST_F(TabStripWidget, AutomaticWidthsAreEqualAndFixed)
     strip.fitTabWidths(false);
     EXPECT_FALSE(strip.fixedTabWidth().has_value());
     EXPECT_GT(strip.tabRect(1).width(), strip.tabRect(2).width());
+}
+
+TEST_F(TabStripWidget, AutomaticWidthsKeepOneRowWhenATabComesLater)
+{
+    // As a pop-up gets its tab: the widths are fitted first, the tab comes after.
+    for (const TabStyle style : {TabStyle::Tabs, TabStyle::Buttons}) {
+        model.clear();
+        model.appendTab(QStringLiteral("Page"), 1);
+        strip.setTabStyle(style);
+        strip.fitTabWidths(true);
+        for (int tabs = 2; tabs <= 9; ++tabs) {
+            model.appendTab(QStringLiteral("Page"), tabs);
+            EXPECT_EQ(strip.rowCount(), 1) << tabs << " tabs";
+            expectInside();
+            strip.fitTabWidths(true);
+        }
+    }
+}
+
+TEST_F(TabStripWidget, CutCaptionsAreDrawnWhole)
+{
+    // Captions as the caption rules cut them, in sizes whose advances are
+    // seldom whole pixels.
+    const QStringList captions{"ABCDEFGHIJ..", "Example Do..", "http://abc..", "iiiiiiiiii..",
+                               " blank  "};
+    model.clear();
+    for (const QString &caption : captions)
+        model.appendTab(caption, model.count() + 1);
+    strip.resize(1600, 200);
+    int roundedDown = 0;
+    for (const qreal points : {8.0, 8.5, 9.0, 10.0, 10.5, 11.0, 12.0, 13.5}) {
+        QFont font = strip.font();
+        font.setPointSizeF(points);
+        strip.setFont(font);
+        ASSERT_EQ(strip.rowCount(), 1);
+        for (int i = 0; i < model.count(); ++i) {
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(captions.at(i));
+            if (advance > std::floor(advance) && advance - std::floor(advance) < 0.5)
+                ++roundedDown;
+            EXPECT_EQ(QFontMetrics(font).elidedText(captions.at(i), Qt::ElideRight,
+                                                    strip.labelRect(i).width()),
+                      captions.at(i))
+                << points << " points, " << advance << " wide in " << strip.labelRect(i).width();
+        }
+    }
+    ASSERT_GT(roundedDown, 0) << "no caption whose advance rounds down: the fonts test nothing";
 }
 
 TEST_F(TabStripWidget, ButtonLooksLeaveGapsBetweenTabs)
