@@ -371,9 +371,11 @@ StoreBackend::OpenResult StoreBackend::initialiseSchema()
     int code = inspect(&ours, &empty);
     if (code == SQLITE_OK && ours)
         return OpenResult::Ready;
-    if (code == SQLITE_OK && empty) {
+    if (code == SQLITE_OK) {
         // Looked at again under the write lock: two processes may start a
-        // fresh store at the same moment.
+        // fresh store at the same moment, and the two reads above may fall
+        // on either side of the other's commit, which would make our own
+        // new store look like someone else's.
         code = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK)
             code = inspect(&ours, &empty);

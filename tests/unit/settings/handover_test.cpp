@@ -82,7 +82,8 @@ TEST(HandOverBurst, EveryCommandLineOfABurstArrivesOnce)
     for (int n = 0; n < kStarts; ++n)
         expected << QStringLiteral("start %1").arg(n);
     taken.sort();
-    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(taken, expected) << "left in the store: "
+                               << store.ReadLongText(R, kNewUrl).toStdString();
 }
 
 } // namespace
