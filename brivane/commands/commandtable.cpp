@@ -7,42 +7,43 @@ namespace {
 
 using K = CommandEntry::Kind;
 using T = CommandTarget;
+using Tabs = TabCommands;
 
 constexpr CommandEntry menu(const char *name, const char *parent, const char *text,
                             bool hidden = false)
 {
-    return {K::Menu, name, parent, text, "", "", nullptr, hidden};
+    return {K::Menu, name, parent, text, "", "", {}, hidden};
 }
 
 constexpr CommandEntry command(const char *name, const char *parent, const char *text,
-                               const char *shortcut, void (T::*handler)(),
+                               const char *shortcut, CommandHandler handler,
                                const char *toolbarKey = "")
 {
     return {K::Command, name, parent, text, shortcut, toolbarKey, handler};
 }
 
 constexpr CommandEntry toggle(const char *name, const char *parent, const char *text,
-                              void (T::*handler)())
+                              WindowHandler handler)
 {
     return {K::Command, name, parent, text, "", "", handler, false, true};
 }
 
 constexpr CommandEntry separator(const char *parent)
 {
-    return {K::Separator, "", parent, "-", "", "", nullptr};
+    return {K::Separator, "", parent, "-", "", "", {}};
 }
 
 // Entries stand in the order they appear in their menu.
 const auto kTable = std::to_array<CommandEntry>({
     menu("menuFile", "", "&File"),
     menu("menuNew", "menuFile", "&New"),
-    command("menuNewBlank", "menuNew", "&Blank", "Ctrl+N", &T::NewBlankTab, "KeyNew"),
-    command("menuNewCurrent", "menuNew", "&Current", "", &T::NewCurrentTab),
-    command("menuNewHome", "menuNew", "&Home", "", &T::NewHomeTab),
-    command("menuNewClipboard", "menuNew", "C&lipboard", "", &T::NewClipboardTab),
+    command("menuNewBlank", "menuNew", "&Blank", "Ctrl+N", &Tabs::NewTab, "KeyNew"),
+    command("menuNewCurrent", "menuNew", "&Current", "", &Tabs::newTabWithCurrentAddress),
+    command("menuNewHome", "menuNew", "&Home", "", &Tabs::newTabWithHomePage),
+    command("menuNewClipboard", "menuNew", "C&lipboard", "", &Tabs::newTabWithClipboard),
     separator("menuFile"),
-    command("menuClose", "menuFile", "&Close", "Ctrl+W", &T::CloseCurrentTab),
-    command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &T::CloseAll),
+    command("menuClose", "menuFile", "&Close", "Ctrl+W", &Tabs::CloseTab),
+    command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &Tabs::CloseAllTabs),
     separator("menuFile"),
     command("menuBoss", "menuFile", "&Boss", "F12", &T::Boss),
     separator("menuFile"),
@@ -63,16 +64,16 @@ const auto kTable = std::to_array<CommandEntry>({
     toggle("menuLinksBar", "menuTRmouse", "&Links Bar", &T::ToggleLinksBand),
     separator("menuView"),
     menu("menuGoTo", "menuView", "&Go To"),
-    command("menuBack", "menuGoTo", "&Back", "Alt+Left", &T::GoBack, "KeyBack"),
-    command("menuForward", "menuGoTo", "&Forward", "Alt+Right", &T::GoForward, "KeyForward"),
-    command("menuHomePage", "menuGoTo", "&Home Page", "Alt+Home", &T::GoHomePage, "KeyHome"),
-    command("menuStop", "menuView", "&Stop", "Esc", &T::StopCurrent, "KeyStop"),
-    command("menuStopAll", "menuView", "St&op All", "", &T::StopAll),
-    command("menuRefresh", "menuView", "&Refresh", "F5", &T::RefreshCurrent, "KeyRefresh"),
-    command("menuRefreshAll", "menuView", "Refres&h All", "", &T::RefreshAll),
+    command("menuBack", "menuGoTo", "&Back", "Alt+Left", &Tabs::goBack, "KeyBack"),
+    command("menuForward", "menuGoTo", "&Forward", "Alt+Right", &Tabs::goForward, "KeyForward"),
+    command("menuHomePage", "menuGoTo", "&Home Page", "Alt+Home", &Tabs::goHome, "KeyHome"),
+    command("menuStop", "menuView", "&Stop", "Esc", &Tabs::stop, "KeyStop"),
+    command("menuStopAll", "menuView", "St&op All", "", &Tabs::StopAll),
+    command("menuRefresh", "menuView", "&Refresh", "F5", &Tabs::refresh, "KeyRefresh"),
+    command("menuRefreshAll", "menuView", "Refres&h All", "", &Tabs::RefreshAll),
     separator("menuView"),
-    command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &T::PreviousTab),
-    command("menuNextTab", "menuView", "&Next Tab", "F3", &T::NextTab),
+    command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &Tabs::previousTab),
+    command("menuNextTab", "menuView", "&Next Tab", "F3", &Tabs::nextTab),
     separator("menuView"),
     {K::Command, "menuFullScreen", "menuView", "&Full Screen", "F11", "KeyFullScreen",
      &T::ToggleFullScreen, false, true},
@@ -92,10 +93,10 @@ const auto kTable = std::to_array<CommandEntry>({
     menu("menuRMouse", "", "RightMouse", true),
     command("menuAddShitList", "menuRMouse", "Add to &Blacklist", "", &T::AddToBlacklist),
     separator("menuRMouse"),
-    command("menuRMouseRefresh", "menuRMouse", "&Refresh", "", &T::RefreshCurrent),
-    command("menuRMouseStop", "menuRMouse", "&Stop", "", &T::StopCurrent),
+    command("menuRMouseRefresh", "menuRMouse", "&Refresh", "", &Tabs::refresh),
+    command("menuRMouseStop", "menuRMouse", "&Stop", "", &Tabs::stop),
     separator("menuRMouse"),
-    command("menuRMouseClose", "menuRMouse", "&Close", "", &T::CloseCurrentTab),
+    command("menuRMouseClose", "menuRMouse", "&Close", "", &Tabs::CloseTab),
 
     // Keys without a menu entry of their own, as browsers have them.
     menu("menuKeys", "", "Keys", true),
@@ -104,11 +105,12 @@ const auto kTable = std::to_array<CommandEntry>({
             &T::FocusAddressBar),
     // Second keys of menu commands carry those commands' captions, which the
     // language files translate already.
-    command("menuNewBlankKey", "menuKeys", "&Blank", "Ctrl+T", &T::NewBlankTab),
-    command("menuNextTabKey", "menuKeys", "&Next Tab", "Ctrl+Tab", &T::NextTab),
-    command("menuPreviousTabKey", "menuKeys", "&Previous Tab", "Ctrl+Shift+Tab", &T::PreviousTab),
-    command("menuNextTabPageKey", "menuKeys", "&Next Tab", "Ctrl+PgDown", &T::NextTab),
-    command("menuPreviousTabPageKey", "menuKeys", "&Previous Tab", "Ctrl+PgUp", &T::PreviousTab),
+    command("menuNewBlankKey", "menuKeys", "&Blank", "Ctrl+T", &Tabs::NewTab),
+    command("menuNextTabKey", "menuKeys", "&Next Tab", "Ctrl+Tab", &Tabs::nextTab),
+    command("menuPreviousTabKey", "menuKeys", "&Previous Tab", "Ctrl+Shift+Tab",
+            &Tabs::previousTab),
+    command("menuNextTabPageKey", "menuKeys", "&Next Tab", "Ctrl+PgDown", &Tabs::nextTab),
+    command("menuPreviousTabPageKey", "menuKeys", "&Previous Tab", "Ctrl+PgUp", &Tabs::previousTab),
 });
 
 } // namespace

@@ -5,8 +5,15 @@
 // dispatches its keys through it.
 
 #include "brivane/commands/commandtarget.h"
+#include "brivane/commands/tabcommands.h"
 
 #include <span>
+#include <variant>
+
+using WindowHandler = void (CommandTarget::*)();
+using TabHandler = void (TabCommands::*)();
+// Who runs an entry: the window, the tab manager, or nobody (menus, separators).
+using CommandHandler = std::variant<std::monostate, WindowHandler, TabHandler>;
 
 struct CommandEntry
 {
@@ -18,7 +25,7 @@ struct CommandEntry
     const char *text;       // English caption with its access key
     const char *shortcut;   // portable key sequence text, or empty
     const char *toolbarKey; // "KeyNew" ..., or empty
-    void (CommandTarget::*handler)();
+    CommandHandler handler;
     bool hidden = false;    // a menu kept out of the menu bar (pop-up only)
     bool checkable = false; // the entry shows an on/off check
 };

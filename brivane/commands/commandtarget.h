@@ -1,7 +1,7 @@
 #pragma once
-// Everything the menus, the toolbar and the shortcuts can run. The command
-// table binds entries to these members, so the compiler checks that every
-// entry has a handler. The main window implements it.
+// What the menus, the toolbar and the shortcuts run on the main window (the
+// tab commands are TabCommands). The command table binds entries to these
+// members, so the compiler checks that every entry has a handler.
 
 class CommandTarget
 {
@@ -9,12 +9,6 @@ public:
     virtual ~CommandTarget() = default;
 
     // File
-    virtual void NewBlankTab() = 0;
-    virtual void NewCurrentTab() = 0;
-    virtual void NewHomeTab() = 0;
-    virtual void NewClipboardTab() = 0;
-    virtual void CloseCurrentTab() = 0;
-    virtual void CloseAll() = 0;
     virtual void Exit() = 0;
     virtual void ExitAndSave() = 0;
     virtual void Boss() = 0;
@@ -29,15 +23,6 @@ public:
     virtual void ToggleToolbarBand() = 0;
     virtual void ToggleAddressBand() = 0;
     virtual void ToggleLinksBand() = 0;
-    virtual void GoBack() = 0;
-    virtual void GoForward() = 0;
-    virtual void GoHomePage() = 0;
-    virtual void StopCurrent() = 0;
-    virtual void StopAll() = 0;
-    virtual void RefreshCurrent() = 0;
-    virtual void RefreshAll() = 0;
-    virtual void PreviousTab() = 0;
-    virtual void NextTab() = 0;
     virtual void FocusAddressBar() = 0;
 
     // Options

@@ -7,7 +7,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &target)
+namespace {
+// Runs an entry's handler on the object that implements it.
+struct Dispatch
+{
+    CommandTarget &window;
+    TabCommands &tabs;
+    void operator()(std::monostate) const {}
+    void operator()(WindowHandler handler) const { (window.*handler)(); }
+    void operator()(TabHandler handler) const { (tabs.*handler)(); }
+};
+} // namespace
+
+MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &window,
+                               TabCommands &tabs)
 {
     MenuBuilder result;
     for (const CommandEntry &entry : commandTable()) {
@@ -45,13 +58,23 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &tar
             action->setShortcutContext(Qt::WindowShortcut);
             if (owner && entry.shortcut[0])
                 owner->addAction(action);
-            const auto handler = entry.handler;
-            QObject::connect(action, &QAction::triggered, action,
-                             [&target, handler] { (target.*handler)(); });
+            const CommandHandler handler = entry.handler;
+            QObject::connect(action, &QAction::triggered, action, [&window, &tabs, handler] {
+                std::visit(Dispatch{window, tabs}, handler);
+            });
             result.m_actions.insert(name, action);
+            result.m_byHandler.emplace_back(handler, action);
             break;
         }
         }
     }
     return result;
+}
+
+QAction *MenuBuilder::actionFor(const CommandHandler &handler) const
+{
+    for (const auto &[candidate, action] : m_byHandler)
+        if (candidate == handler)
+            return action;
+    return nullptr;
 }

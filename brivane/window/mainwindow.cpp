@@ -79,8 +79,8 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     resize(1024, 720);
     buildLayout();
 
-    m_tabs = new TabManager(store, factory, *m_model, *m_strip, *m_stack, this);
-    m_pageEvents = new PageEvents(store, *m_tabs, m_shitList, m_blacklistStore, this);
+    m_tabs = new TabManager(configuration, factory, *m_model, *m_strip, *m_stack, this);
+    m_pageEvents = new PageEvents(configuration, *m_tabs, m_shitList, m_blacklistStore, this);
     connect(m_pageEvents, &PageEvents::progressReported, m_progress, &ProgressPicture::ProgressPic);
     connect(m_pageEvents, &PageEvents::popUpRefused, this,
             [this](const QString &url, const QString &pattern) {
@@ -88,31 +88,30 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                                       QLatin1Char(' ') + url + QStringLiteral(" (") + pattern +
                                       QLatin1Char(')'));
             });
-    m_menus = MenuBuilder::build(menuBar(), this, *this);
-    setActionEnabled("menuUndoClose", false);
+    m_menus = MenuBuilder::build(menuBar(), this, *this, *m_tabs);
+    setActionEnabled(&CommandTarget::UndoClose, false);
     connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
-            [this](bool enabled) { setActionEnabled("menuUndoClose", enabled); });
+            [this](bool enabled) { setActionEnabled(&CommandTarget::UndoClose, enabled); });
     m_hiddenViews = new HiddenViewKeeper(kFreezeHiddenAfter, kDiscardHiddenAfter, this);
     connect(m_tabs, &TabManager::viewHidden, m_hiddenViews, &HiddenViewKeeper::viewHidden);
     connect(m_tabs, &TabManager::viewShown, m_hiddenViews, &HiddenViewKeeper::viewShown);
-    for (const char *name : {"menuStandardButtons", "menuAddressBar", "menuLinksBar"})
-        if (QAction *toggle = m_menus.action(QString::fromLatin1(name)))
-            toggle->setChecked(true);
+    for (WindowHandler toggle :
+         {&CommandTarget::ToggleToolbarBand, &CommandTarget::ToggleAddressBand,
+          &CommandTarget::ToggleLinksBand})
+        setChecked(toggle, true);
     connect(m_coolBar, &CoolBar::bandVisibilityChanged, this,
             [this](const QString &band, bool shown) {
-                const QString name =
-                    band == CoolBarBands::Toolbar   ? QStringLiteral("menuStandardButtons")
-                    : band == CoolBarBands::Address ? QStringLiteral("menuAddressBar")
-                                                    : QStringLiteral("menuLinksBar");
-                if (QAction *toggle = m_menus.action(name))
-                    toggle->setChecked(shown);
+                setChecked(band == CoolBarBands::Toolbar   ? &CommandTarget::ToggleToolbarBand
+                           : band == CoolBarBands::Address ? &CommandTarget::ToggleAddressBand
+                                                           : &CommandTarget::ToggleLinksBand,
+                           shown);
             });
     connect(m_coolBar, &CoolBar::contextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *menu = m_menus.menu(QStringLiteral("menuTRmouse")))
             menu->popup(pos);
     });
-    connect(m_closeBar, &CloseBar::closeClicked, this, &MainWindow::CloseCurrentTab);
-    connect(m_closeBar, &CloseBar::closeAllClicked, this, &MainWindow::CloseAll);
+    connect(m_closeBar, &CloseBar::closeClicked, m_tabs, &TabManager::CloseTab);
+    connect(m_closeBar, &CloseBar::closeAllClicked, m_tabs, &TabManager::CloseAllTabs);
 
     connect(m_tabs, &TabManager::windowCaptionChanged, this, &QWidget::setWindowTitle);
     connect(m_tabs, &TabManager::layoutRequested, this, &MainWindow::MainResize);
@@ -445,7 +444,7 @@ void MainWindow::ApplySettings()
     const std::optional<int> bar = m_configuration.plugInBar();
     const bool barOpen = bar && *bar > 0;
     m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
-    setChecked("menuPlugInBar", barOpen);
+    setChecked(&CommandTarget::TogglePlugInBar, barOpen);
 
     // Later: the proxy and download-manager checks.
 
@@ -570,36 +569,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::NewBlankTab()
-{
-    m_tabs->NewTab();
-}
-
-void MainWindow::NewCurrentTab()
-{
-    m_tabs->newTabWithCurrentAddress();
-}
-
-void MainWindow::NewHomeTab()
-{
-    m_tabs->newTabWithHomePage();
-}
-
-void MainWindow::NewClipboardTab()
-{
-    m_tabs->newTabWithAddress(QApplication::clipboard()->text());
-}
-
-void MainWindow::CloseCurrentTab()
-{
-    m_tabs->CloseTab();
-}
-
-void MainWindow::CloseAll()
-{
-    m_tabs->CloseAllTabs();
-}
-
 void MainWindow::Exit()
 {
     close();
@@ -611,16 +580,14 @@ void MainWindow::ExitAndSave()
     close();
 }
 
-void MainWindow::toggleBand(const QString &band, const char *actionName)
+void MainWindow::toggleBand(const QString &band, WindowHandler toggle)
 {
-    const bool shown = m_bands->toggleBand(band);
-    if (QAction *toggle = m_menus.action(QString::fromLatin1(actionName)))
-        toggle->setChecked(shown);
+    setChecked(toggle, m_bands->toggleBand(band));
 }
 
-void MainWindow::setChecked(const char *actionName, bool checked)
+void MainWindow::setChecked(WindowHandler command, bool checked)
 {
-    if (QAction *action = m_menus.action(QString::fromLatin1(actionName)))
+    if (QAction *action = m_menus.action(command))
         action->setChecked(checked);
 }
 
@@ -633,7 +600,7 @@ void MainWindow::TogglePlugInBar()
     const bool open = !m_viewArea->plugInBarOpen();
     m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
     m_configuration.write(Settings::PlugInBar, QString::number(open ? width : -width));
-    setChecked("menuPlugInBar", open);
+    setChecked(&CommandTarget::TogglePlugInBar, open);
     MainResize();
 }
 
@@ -647,7 +614,7 @@ void MainWindow::ToggleFullScreen()
     setEnabled(false);
     const bool on = m_fullScreen->toggle();
     m_tabs->setFullScreen(on);
-    setChecked("menuFullScreen", on);
+    setChecked(&CommandTarget::ToggleFullScreen, on);
     MainResize();
     setEnabled(true);
     activateWindow();
@@ -660,9 +627,9 @@ void MainWindow::Boss()
     setWindowTitle(QStringLiteral("Microsoft Word ..."));
 }
 
-void MainWindow::setActionEnabled(const char *actionName, bool enabled)
+void MainWindow::setActionEnabled(WindowHandler command, bool enabled)
 {
-    if (QAction *action = m_menus.action(QString::fromLatin1(actionName)))
+    if (QAction *action = m_menus.action(command))
         action->setEnabled(enabled);
 }
 
@@ -685,7 +652,7 @@ void MainWindow::UndoClose()
 
 void MainWindow::ToggleStatusFilter()
 {
-    setChecked("menuStatusFilter", m_pageEvents->statusFilter().toggle());
+    setChecked(&CommandTarget::ToggleStatusFilter, m_pageEvents->statusFilter().toggle());
 }
 
 void MainWindow::FocusAddressBar()
@@ -723,60 +690,15 @@ void MainWindow::OrganizeBlacklist()
 
 void MainWindow::ToggleToolbarBand()
 {
-    toggleBand(CoolBarBands::Toolbar, "menuStandardButtons");
+    toggleBand(CoolBarBands::Toolbar, &CommandTarget::ToggleToolbarBand);
 }
 
 void MainWindow::ToggleAddressBand()
 {
-    toggleBand(CoolBarBands::Address, "menuAddressBar");
+    toggleBand(CoolBarBands::Address, &CommandTarget::ToggleAddressBand);
 }
 
 void MainWindow::ToggleLinksBand()
 {
-    toggleBand(CoolBarBands::Links, "menuLinksBar");
-}
-
-void MainWindow::GoBack()
-{
-    m_tabs->goBack();
-}
-
-void MainWindow::GoForward()
-{
-    m_tabs->goForward();
-}
-
-void MainWindow::GoHomePage()
-{
-    m_tabs->goHome();
-}
-
-void MainWindow::StopCurrent()
-{
-    m_tabs->stop();
-}
-
-void MainWindow::StopAll()
-{
-    m_tabs->StopAll();
-}
-
-void MainWindow::RefreshCurrent()
-{
-    m_tabs->refresh();
-}
-
-void MainWindow::RefreshAll()
-{
-    m_tabs->RefreshAll();
-}
-
-void MainWindow::PreviousTab()
-{
-    m_tabs->previousTab();
-}
-
-void MainWindow::NextTab()
-{
-    m_tabs->nextTab();
+    toggleBand(CoolBarBands::Links, &CommandTarget::ToggleLinksBand);
 }

@@ -84,12 +84,6 @@ public:
     const MenuBuilder &menus() const { return m_menus; }
 
     // CommandTarget
-    void NewBlankTab() override;
-    void NewCurrentTab() override;
-    void NewHomeTab() override;
-    void NewClipboardTab() override;
-    void CloseCurrentTab() override;
-    void CloseAll() override;
     void Exit() override;
     void ExitAndSave() override;
     void ToggleToolbarBand() override;
@@ -101,15 +95,6 @@ public:
 
     bool isFullScreenMode() const;
     ViewArea &viewArea() const { return *m_viewArea; }
-    void GoBack() override;
-    void GoForward() override;
-    void GoHomePage() override;
-    void StopCurrent() override;
-    void StopAll() override;
-    void RefreshCurrent() override;
-    void RefreshAll() override;
-    void PreviousTab() override;
-    void NextTab() override;
     void FocusAddressBar() override;
     void AddToBlacklist() override;
     void UndoClose() override;
@@ -131,11 +116,11 @@ private:
     void runStartupList();
     void handOver();
     void endProgram();
-    void toggleBand(const QString &band, const char *actionName);
+    void toggleBand(const QString &band, WindowHandler toggle);
     void askDefaultBrowser();
     void load(const QString &status);
-    void setChecked(const char *actionName, bool checked);
-    void setActionEnabled(const char *actionName, bool enabled);
+    void setChecked(WindowHandler command, bool checked);
+    void setActionEnabled(WindowHandler command, bool enabled);
     void placeTabStrip(bool onTop);
     void openHomePages();
     void handleTimer1();

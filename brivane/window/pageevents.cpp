@@ -2,8 +2,8 @@
 
 #include "brivane/collections/blacklist.h"
 #include "brivane/collections/blackliststore.h"
+#include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/settings/settingsstore.h"
 #include "brivane/window/progressrule.h"
 #include "brivane/window/tabmanager.h"
 #include "brivane/window/tabstripmodel.h"
@@ -21,9 +21,9 @@ const QString kBlank = QStringLiteral("about:blank");
 constexpr int kPendingPopUpGraceMs = 2000;
 } // namespace
 
-PageEvents::PageEvents(SettingsStore &store, TabManager &tabs, Blacklist &shitList,
+PageEvents::PageEvents(const Configuration &configuration, TabManager &tabs, Blacklist &shitList,
                        BlacklistStore &blacklistStore, QObject *parent)
-    : QObject(parent), m_store(store), m_tabs(tabs), m_shitList(shitList),
+    : QObject(parent), m_configuration(configuration), m_tabs(tabs), m_shitList(shitList),
       m_blacklistStore(blacklistStore)
 {
     connect(&m_tabs, &TabManager::viewCreated, this, &PageEvents::attach);
@@ -132,7 +132,7 @@ void PageEvents::DownloadComplete(int slot)
 void PageEvents::applyPageBorder(int slot)
 {
     BrowserView *view = m_tabs.view(slot);
-    if (!view || !m_store.ReadNumber(Settings::Root, QStringLiteral("Bordersolid")).is(1))
+    if (!view || !m_configuration.isOn(Settings::Bordersolid))
         return;
     // The maker's own pages are drawn without the border.
     if (view->LocationURL().contains(QLatin1String("zendral")))

@@ -12,7 +12,7 @@
 class Blacklist;
 class BlacklistStore;
 class BrowserView;
-class SettingsStore;
+class Configuration;
 class TabManager;
 struct BeforeNavigateArgs;
 struct NewWindowArgs;
@@ -22,7 +22,7 @@ class PageEvents : public QObject
 {
     Q_OBJECT
 public:
-    PageEvents(SettingsStore &store, TabManager &tabs, Blacklist &shitList,
+    PageEvents(const Configuration &configuration, TabManager &tabs, Blacklist &shitList,
                BlacklistStore &blacklistStore, QObject *parent = nullptr);
 
     // Connects the events of a newly created view.
@@ -52,7 +52,7 @@ private:
     // Refuses a fresh pop-up whose address the blacklist matches.
     void applyBlacklist(int slot, BeforeNavigateArgs *args);
 
-    SettingsStore &m_store;
+    const Configuration &m_configuration;
     TabManager &m_tabs;
     Blacklist &m_shitList;
     BlacklistStore &m_blacklistStore;

@@ -1,7 +1,7 @@
 #include "brivane/window/tabmanager.h"
 
+#include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/settings/settingsstore.h"
 #include "brivane/window/captionrules.h"
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
@@ -12,10 +12,11 @@
 #include <QClipboard>
 #include <QScopeGuard>
 
-TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStripModel &model,
-                       TabStrip &strip, ViewStack &stack, QObject *parent)
-    : QObject(parent), m_store(store), m_factory(factory), m_model(model), m_strip(strip),
-      m_stack(stack), m_views(1, nullptr), m_gate([this] { return settingIs("DoubleClick", 1); })
+TabManager::TabManager(const Configuration &configuration, BrowserViewFactory &factory,
+                       TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent)
+    : QObject(parent), m_configuration(configuration), m_factory(factory), m_model(model),
+      m_strip(strip), m_stack(stack), m_views(1, nullptr),
+      m_gate([this] { return settingIs(Settings::DoubleClick, 1); })
 {
     connect(&m_model, &TabStripModel::selectionChanged, this, &TabManager::ActivateTab);
     connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
@@ -24,9 +25,9 @@ TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStr
 
 TabManager::~TabManager() = default;
 
-bool TabManager::settingIs(const char *name, int value) const
+bool TabManager::settingIs(NumberSetting setting, int value) const
 {
-    return m_store.ReadNumber(Settings::Root, QString::fromLatin1(name)).is(value);
+    return m_configuration.read(setting).is(value);
 }
 
 BrowserView *TabManager::view(int slot) const
@@ -79,7 +80,7 @@ int TabManager::appendViewSlot()
     m_stack.addView(created->widget());
     connect(created, &BrowserView::TitleChange, this, &TabManager::handleTitleChange);
     created->Navigate(QString());
-    if (settingIs("BrowserStyle", 1))
+    if (settingIs(Settings::BrowserStyle, 1))
         created->setTheaterMode(true);
     Q_EMIT viewCreated(created);
     return slot;
@@ -96,7 +97,7 @@ void TabManager::NewTab()
     m_slots.setNewestSlot(slot);
     m_model.setTag(index, slot);
 
-    if (settingIs("AutomaticallyTab", 1)) {
+    if (settingIs(Settings::AutomaticallyTab, 1)) {
         selectTab(index);
         makeNewestCurrent();
     }
@@ -118,7 +119,7 @@ void TabManager::AddTabForView(int slot)
     m_slots.setVisible(slot, true);
     // Its title may have arrived while it had no tab: give the tab a caption now.
     handleTitleChange(slot, view(slot)->documentTitle());
-    if (settingIs("AutomaticallyTab", 1)) {
+    if (settingIs(Settings::AutomaticallyTab, 1)) {
         selectTab(index);
         m_slots.setCurrentSlot(slot);
         m_stack.bringToFront(view(slot)->widget());
@@ -127,7 +128,7 @@ void TabManager::AddTabForView(int slot)
 
 void TabManager::FitTabWidths()
 {
-    m_strip.fitTabWidths(settingIs("Autoadjustwidth", 1));
+    m_strip.fitTabWidths(settingIs(Settings::Autoadjustwidth, 1));
 }
 
 void TabManager::selectTab(int index)
@@ -218,7 +219,7 @@ void TabManager::CloseTab()
         return;
     }
 
-    if (settingIs("CloseUndo", 0)) {
+    if (settingIs(Settings::CloseUndo, 0)) {
         Q_EMIT undoCloseEnabledChanged(false);
         if (closing)
             closing->Navigate(QStringLiteral("about:blank"));
@@ -310,6 +311,11 @@ void TabManager::onCurrentView(const std::function<void(BrowserView &)> &call)
     focusCurrentView();
 }
 
+void TabManager::newTabWithClipboard()
+{
+    newTabWithAddress(QGuiApplication::clipboard()->text());
+}
+
 void TabManager::goBack()
 {
     onCurrentView([](BrowserView &view) { view.GoBack(); });
@@ -364,7 +370,7 @@ void TabManager::handleTitleChange(int slot, const QString &text)
     change.title = changed->documentTitle();
     change.eventText = text;
     change.locationUrl = changed->LocationURL();
-    change.autoAdjustWidth = settingIs("Autoadjustwidth", 1);
+    change.autoAdjustWidth = settingIs(Settings::Autoadjustwidth, 1);
     change.captionLength = m_captionLength;
     m_model.setCaption(index, CaptionRules::tabCaption(change));
     // The tooltip follows the page too, so a tab in the background shows

@@ -14,12 +14,14 @@
 //    double-click test and then selects its tab, a middle click closes its
 //    tab; the program's own selections never reach the double-click test;
 //  - the settings that decide behaviour ("AutomaticallyTab", "BrowserStyle",
-//    "CloseUndo", "Autoadjustwidth", "DoubleClick") are read from the store at
-//    the moment they matter; the open-in-new-tab flag, the caption length and
+//    "CloseUndo", "Autoadjustwidth", "DoubleClick") are read through the
+//    configuration at the moment they matter; the open-in-new-tab flag, the caption length and
 //    the caption prefix are the only in-memory copies.
 
 #include "brivane/window/doubleclickgate.h"
 #include "brivane/window/viewslots.h"
+
+#include "brivane/commands/tabcommands.h"
 
 #include <QObject>
 #include <QString>
@@ -29,19 +31,20 @@
 
 class BrowserView;
 class BrowserViewFactory;
-class SettingsStore;
+class Configuration;
+struct NumberSetting;
 class TabStrip;
 class TabStripModel;
 class ViewStack;
 
-class TabManager : public QObject
+class TabManager : public QObject, public TabCommands
 {
     Q_OBJECT
 public:
     static inline const QString kBlankCaption = QStringLiteral(" blank  ");
 
-    TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStripModel &model,
-               TabStrip &strip, ViewStack &stack, QObject *parent = nullptr);
+    TabManager(const Configuration &configuration, BrowserViewFactory &factory,
+               TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent = nullptr);
     ~TabManager() override;
 
     // State
@@ -63,7 +66,7 @@ public:
 
     // Operations
     void OpenAddress(const QString &address);
-    void NewTab();
+    void NewTab() override;
     void makeNewestCurrent();
     // Appends a view slot: visible, blank, flat when "BrowserStyle" is 1.
     // Used by NewTab and by pop-ups that get a view before they get a tab.
@@ -71,23 +74,24 @@ public:
     void AddTabForView(int slot);
     void FitTabWidths();
     void ActivateTab();
-    void CloseTab();
-    void CloseAllTabs();
+    void CloseTab() override;
+    void CloseAllTabs() override;
     void selectTab(int index);
-    void previousTab();
-    void nextTab();
+    void previousTab() override;
+    void nextTab() override;
 
     // Commands on the current view; the view takes the focus afterwards.
-    void newTabWithCurrentAddress();
-    void newTabWithHomePage();
+    void newTabWithCurrentAddress() override;
+    void newTabWithHomePage() override;
     void newTabWithAddress(const QString &address);
-    void goBack();
-    void goForward();
-    void goHome();
-    void stop();
-    void refresh();
-    void StopAll();
-    void RefreshAll();
+    void newTabWithClipboard() override;
+    void goBack() override;
+    void goForward() override;
+    void goHome() override;
+    void stop() override;
+    void refresh() override;
+    void StopAll() override;
+    void RefreshAll() override;
 
     // A view's title changed.
     void handleTitleChange(int slot, const QString &text);
@@ -119,9 +123,9 @@ private:
     void showWindowCaption();
     // Runs a command on the current view, then gives it the keyboard focus.
     void onCurrentView(const std::function<void(BrowserView &)> &call);
-    bool settingIs(const char *name, int value) const;
+    bool settingIs(NumberSetting setting, int value) const;
 
-    SettingsStore &m_store;
+    const Configuration &m_configuration;
     BrowserViewFactory &m_factory;
     TabStripModel &m_model;
     TabStrip &m_strip;

@@ -29,7 +29,9 @@ TEST(CommandTable, NamesShortcutsAndKeysAreUniqueAndCommandsHaveHandlers)
             EXPECT_FALSE(parent.isEmpty());
             continue;
         case CommandEntry::Kind::Command:
-            EXPECT_NE(entry.handler, nullptr);
+            EXPECT_FALSE(std::holds_alternative<std::monostate>(entry.handler));
+            EXPECT_FALSE(entry.handler == CommandHandler(WindowHandler(nullptr)));
+            EXPECT_FALSE(entry.handler == CommandHandler(TabHandler(nullptr)));
             EXPECT_FALSE(parent.isEmpty());
             break;
         }

@@ -68,7 +68,7 @@ protected:
 TEST_F(CloseUndoTabManagerTest, ClosedTabsListInCreationOrderAndComeBackAwake)
 {
     for (int i = 0; i < 3; ++i)
-        window->NewBlankTab();
+        tabs().NewTab();
     for (const auto &[slot, name] :
          {std::pair{1, "A"}, std::pair{2, "B"}, std::pair{3, "C"}, std::pair{4, "D"}})
         factory.view(slot)->finishLoad(QStringLiteral("http://%1.test/").arg(name),
@@ -95,7 +95,7 @@ TEST_F(CloseUndoTabManagerTest, ClosedTabsListInCreationOrderAndComeBackAwake)
     EXPECT_TRUE(factory.view(3)->calls().contains(QStringLiteral("Lifecycle Active")));
     EXPECT_EQ(listed(), QStringLiteral("2:B 4:D"));
 
-    window->CloseAll();
+    tabs().CloseAllTabs();
     EXPECT_EQ(listed(), QString());
     EXPECT_FALSE(keeper.isKept(2));
 }

@@ -95,8 +95,8 @@ TEST_F(HiddenViewKeeperTest, TheRealTimerTakesTheSteps)
     HiddenViewKeeper keeper(0ms, 10ms);
     FakeBrowserView *view = makeView(2);
     keeper.viewHidden(2, view);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->lifecycleState() == ViewLifecycle::Discarded; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view->lifecycleState() == ViewLifecycle::Discarded; }, 5000));
 }
 
 struct ShownCase

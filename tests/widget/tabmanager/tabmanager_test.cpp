@@ -103,7 +103,7 @@ TEST_F(TabManagerTest, NewTabInBackgroundKeepsCurrentAndCurrentCopiesAddress)
 {
     start();
     load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
-    window->NewCurrentTab();
+    tabs().newTabWithCurrentAddress();
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
     EXPECT_EQ(tabs().viewSlots().currentSlot(), 1);
     EXPECT_EQ(view(2)->navigations().last(), QStringLiteral("http://a.test/"));
@@ -114,7 +114,7 @@ TEST_F(TabManagerTest, NewTabInForegroundWhenAutomaticallyTab)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
+    tabs().NewTab();
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
     EXPECT_EQ(tabs().viewSlots().currentSlot(), 2);
 }
@@ -125,7 +125,7 @@ TEST_F(TabManagerTest, ClosingTheOnlyTabBlanksItAndLeavesUndoDisabled)
     start();
     load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
     view(1)->clearCalls();
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     EXPECT_EQ(strip(), QStringLiteral("1*"));
     EXPECT_EQ(view(1)->navigations(), QStringList{QString()});
 }
@@ -134,16 +134,16 @@ TEST_F(TabManagerTest, CloseSelectsLeftNeighbourOrNewFirst)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NewBlankTab();
+    tabs().NewTab();
+    tabs().NewTab();
     EXPECT_EQ(strip(), QStringLiteral("1 2 3*"));
 
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
     EXPECT_EQ(tabs().viewSlots().currentSlot(), 2);
 
     tabs().selectTab(0);
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     EXPECT_EQ(strip(), QStringLiteral("2*"));
     EXPECT_EQ(viewSlots(), QStringLiteral("1h 2* 3h+"));
 }
@@ -154,9 +154,9 @@ TEST_F(TabManagerTest, ClosedViewStaysHiddenStopAllReachesItRefreshAllDoesNot)
     setNumber("AutomaticallyTab", 1);
     start();
     load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
-    window->NewBlankTab();
+    tabs().NewTab();
     load(2, QStringLiteral("http://b.test/"), QStringLiteral("B"));
-    window->CloseCurrentTab();
+    tabs().CloseTab();
 
     EXPECT_FALSE(tabs().viewSlots().isVisible(2));
     EXPECT_EQ(view(2)->LocationURL(), QStringLiteral("http://b.test/")) << "keeps its page";
@@ -164,10 +164,10 @@ TEST_F(TabManagerTest, ClosedViewStaysHiddenStopAllReachesItRefreshAllDoesNot)
 
     view(1)->clearCalls();
     view(2)->clearCalls();
-    window->RefreshAll();
+    tabs().RefreshAll();
     EXPECT_TRUE(view(1)->calls().contains(QStringLiteral("Refresh2 1")));
     EXPECT_FALSE(view(2)->calls().contains(QStringLiteral("Refresh2 1")));
-    window->StopAll();
+    tabs().StopAll();
     EXPECT_TRUE(view(1)->calls().contains(QStringLiteral("Stop")));
     EXPECT_TRUE(view(2)->calls().contains(QStringLiteral("Stop")));
 }
@@ -176,10 +176,10 @@ TEST_F(TabManagerTest, CloseWithoutUndoDropsThePage)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
+    tabs().NewTab();
     load(2, QStringLiteral("http://b.test/"), QStringLiteral("B"));
     view(2)->clearCalls();
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     EXPECT_EQ(view(2)->navigations(), QStringList{QStringLiteral("about:blank")});
 }
 
@@ -187,9 +187,9 @@ TEST_F(TabManagerTest, CloseAllStartsOverWithOneBlankTab)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NewBlankTab();
-    window->CloseAll();
+    tabs().NewTab();
+    tabs().NewTab();
+    tabs().CloseAllTabs();
     EXPECT_EQ(strip(), QStringLiteral("1*"));
     EXPECT_EQ(viewSlots(), QStringLiteral("1*+"));
     EXPECT_EQ(tabs().model().caption(0), QStringLiteral(" blank  "));
@@ -200,12 +200,12 @@ TEST_F(TabManagerTest, PreviousAndNextDoNotWrap)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NextTab();
+    tabs().NewTab();
+    tabs().nextTab();
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
-    window->PreviousTab();
+    tabs().previousTab();
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
-    window->PreviousTab();
+    tabs().previousTab();
     EXPECT_EQ(strip(), QStringLiteral("1* 2"));
 }
 
@@ -213,8 +213,8 @@ TEST_F(TabManagerTest, KeysSwitchAndOpenTabsWhileAPageHasTheFocus)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NewBlankTab();
+    tabs().NewTab();
+    tabs().NewTab();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -267,7 +267,7 @@ TEST_F(TabManagerTest, DoubleClickClosesOnlyWhenEnabledAndQuick)
         setNumber("DoubleClick", enabled);
         setNumber("AutomaticallyTab", 1);
         start();
-        window->NewBlankTab();
+        tabs().NewTab();
         for (int i = 0; i < 3; ++i)
             tabs().doubleClickGate().tick();
         const QRect second = window->tabStrip().tabRect(1);
@@ -296,15 +296,15 @@ TEST_F(TabManagerTest, SelectionsByTheProgramAreNoPartOfADoubleClick)
 
     // A new tab selected in front, then one click on it at once.
     ticks(3);
-    window->NewBlankTab();
+    tabs().NewTab();
     click(1);
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
 
     // A first click, a close that selects the neighbour, a click on that.
-    window->NewBlankTab();
+    tabs().NewTab();
     ticks(3);
     click(2);
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     click(1);
     EXPECT_EQ(strip(), QStringLiteral("1 2*"));
 }
@@ -314,8 +314,8 @@ TEST_F(TabManagerTest, MiddleClickClosesThatTab)
     setNumber("CloseUndo", 1);
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NewBlankTab();
+    tabs().NewTab();
+    tabs().NewTab();
     window->show();
     QAction *undo = window->menus().action(QStringLiteral("menuUndoClose"));
     const auto middleClick = [this](int index) {
@@ -337,7 +337,7 @@ TEST_F(TabManagerTest, MiddleClickClosesThatTab)
 TEST_F(TabManagerTest, TabUnderTheMouseShowsItsAddressAndTitle)
 {
     start();
-    window->NewBlankTab(); // in the background, never selected
+    tabs().NewTab(); // in the background, never selected
     window->show();
     load(1, QStringLiteral("http://a.test/"), QStringLiteral("A"));
     load(2, QStringLiteral("http://b.test/"), QStringLiteral("Bee"));
@@ -383,8 +383,8 @@ TEST_F(TabManagerTest, PageClosingItselfClosesItsTab)
 {
     setNumber("AutomaticallyTab", 1);
     start();
-    window->NewBlankTab();
-    window->NewBlankTab();
+    tabs().NewTab();
+    tabs().NewTab();
     tabs().selectTab(0);
     const WindowClosingArgs closing = view(2)->fireWindowClosing();
     EXPECT_TRUE(closing.cancel);
@@ -408,9 +408,9 @@ TEST_F(TabManagerTest, UndoCloseBringsClosedTabsBackThroughTheDialog)
     ASSERT_NE(undo, nullptr);
     EXPECT_FALSE(undo->isEnabled());
 
-    window->NewBlankTab();
+    tabs().NewTab();
     load(2, QStringLiteral("http://b.test/"), QStringLiteral("Bee"));
-    window->CloseCurrentTab();
+    tabs().CloseTab();
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(strip(), QStringLiteral("1*"));
 
@@ -428,7 +428,7 @@ TEST_F(TabManagerTest, UndoCloseBringsClosedTabsBackThroughTheDialog)
     EXPECT_EQ(window->addressField()->currentText(), QStringLiteral("http://b.test/"));
     EXPECT_TRUE(undo->isEnabled()) << "restoring does not change the entry";
 
-    window->CloseAll();
+    tabs().CloseAllTabs();
     EXPECT_FALSE(undo->isEnabled());
 }
 
