@@ -33,7 +33,7 @@
 #include "brivane/window/tabwidthrule.h"
 #include "brivane/window/viewarea.h"
 #include "brivane/window/viewstack.h"
-#include "common/ini/pausems.h"
+#include "common/wait/pausems.h"
 #include "platform/browserview.h"
 
 #include <QAction>
