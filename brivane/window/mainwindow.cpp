@@ -83,6 +83,10 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                                       QLatin1Char(' ') + url + QStringLiteral(" (") + pattern +
                                       QLatin1Char(')'));
             });
+    connect(m_tabs, &TabManager::addressRefused, this, [this](const QString &address) {
+        m_statusText->setText(m_language.LangText(QStringLiteral("Script address not opened:")) +
+                              QLatin1Char(' ') + address);
+    });
     m_menus = MenuBuilder::build(menuBar(), this, *this);
     setActionEnabled("menuUndoClose", false);
     connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
@@ -323,12 +327,14 @@ void MainWindow::openCommandLine(const QString &commandLine)
     if (GroupFile::isGroupFile(commandLine))
         openGroupInNewTabs(commandLine);
     else
-        m_tabs->OpenAddress(commandLine);
+        m_tabs->openFromOutside(commandLine);
 }
 
 void MainWindow::openGroupInNewTabs(const QString &path)
 {
     for (const QString &entry : GroupFile::entries(path)) {
+        if (!m_tabs->mayOpenFromOutside(entry))
+            continue;
         m_tabs->NewTab();
         if (BrowserView *newest = m_tabs->newestView())
             newest->Navigate2(entry);
@@ -350,7 +356,7 @@ void MainWindow::runStartupList()
         if (group.isEmpty() || group == kFailureMarker)
             break;
         for (const QString &entry : GroupFile::entries(group))
-            m_tabs->OpenAddress(entry);
+            m_tabs->openFromOutside(entry);
     }
 }
 
@@ -359,7 +365,8 @@ void MainWindow::reopenPageList()
     const QString list = m_store.ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Url"));
     if (list == kFailureMarker)
         return;
-    const QStringList addresses = PageList::reopenable(list);
+    QStringList addresses = PageList::reopenable(list);
+    addresses.removeIf([this](const QString &page) { return !m_tabs->mayOpenFromOutside(page); });
     for (int i = 0; i < addresses.size(); ++i) {
         if (BrowserView *target = m_tabs->view(i + 1))
             target->Navigate(addresses.at(i));
@@ -472,7 +479,7 @@ void MainWindow::handOver()
     if (GroupFile::isGroupFile(handed))
         openGroupInNewTabs(handed);
     else
-        m_tabs->OpenAddress(handed);
+        m_tabs->openFromOutside(handed);
     activateWindow();
     raise();
 }
