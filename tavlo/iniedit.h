@@ -3,7 +3,7 @@
 // events run while they work, so the side bar stays responsive while it reads
 // the favorites' shortcut files or waits for the host.
 
-#include "common/ini/pausems.h"
+#include "common/wait/pausems.h"
 
 #include <QString>
 

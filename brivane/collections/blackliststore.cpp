@@ -3,28 +3,23 @@
 #include "brivane/collections/blacklist.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/settings/storedlist.h"
 
 namespace {
 
 const QString kEnabled = QStringLiteral("Enabled");
+const QString kPatternPrefix = QStringLiteral("URL");
 
 } // namespace
 
 QString BlacklistStore::valueName(int position)
 {
-    return QStringLiteral("URL") + QString::number(position);
+    return kPatternPrefix + QString::number(position);
 }
 
 QStringList BlacklistStore::readPatterns()
 {
-    QStringList patterns;
-    for (int position = 0; position < kMaxPatterns; ++position) {
-        const QString pattern = m_store.ReadText(Settings::BlacklistKey, valueName(position));
-        if (pattern.isEmpty() || pattern == kFailureMarker)
-            break;
-        patterns.append(pattern);
-    }
-    return patterns;
+    return StoredList::read(m_store, Settings::BlacklistKey, kPatternPrefix, kMaxPatterns);
 }
 
 void BlacklistStore::LoadBlacklist(Blacklist &shitList)

@@ -18,7 +18,7 @@ public:
     explicit BlacklistStore(SettingsStore &store) : m_store(store) {}
 
     // The stored patterns from "URL0" up to the first value that is empty or
-    // cannot be read; at most kMaxPatterns of them.
+    // cannot be read, long ones included; at most kMaxPatterns of them.
     QStringList readPatterns();
     // Start-up: adds every stored pattern to `shitList`.
     void LoadBlacklist(Blacklist &shitList);

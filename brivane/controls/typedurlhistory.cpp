@@ -2,6 +2,7 @@
 
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/settings/storedlist.h"
 
 namespace {
 
@@ -54,6 +55,5 @@ void TypedUrlHistory::clear()
 
 QString TypedUrlHistory::valueAt(int position)
 {
-    return m_store.ReadText(Settings::TypedUrlsKey,
-                            m_store.ValueNameAt(Settings::TypedUrlsKey, position));
+    return StoredList::readEntryAt(m_store, Settings::TypedUrlsKey, position);
 }

@@ -2,6 +2,7 @@
 
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
+#include "brivane/settings/storedlist.h"
 
 namespace {
 constexpr int kMaxHomePages = 255;
@@ -9,14 +10,7 @@ constexpr int kMaxHomePages = 255;
 
 QStringList HomePages::list() const
 {
-    QStringList pages;
-    for (int i = 0; i < kMaxHomePages; ++i) {
-        const QString page = m_store.ReadText(Settings::HomeKey, QStringLiteral("Home%1").arg(i));
-        if (page.isEmpty() || page == kFailureMarker)
-            break;
-        pages.append(page);
-    }
-    return pages;
+    return StoredList::read(m_store, Settings::HomeKey, QStringLiteral("Home"), kMaxHomePages);
 }
 
 QString HomePages::startPage() const
@@ -24,6 +18,7 @@ QString HomePages::startPage() const
     const QString start = m_store.ReadText(Settings::EngineMainKey, QStringLiteral("Start Page"));
     if (!start.isEmpty() && start != kFailureMarker)
         return start;
-    const QString first = m_store.ReadText(Settings::HomeKey, QStringLiteral("Home0"));
+    const QString first =
+        StoredList::readEntry(m_store, Settings::HomeKey, QStringLiteral("Home0"));
     return first == kFailureMarker ? QString() : first;
 }

@@ -215,11 +215,21 @@ QString SettingsStore::SubkeyAt(const QString &keyPath, int index)
 
 QString SettingsStore::ValueNameAt(const QString &keyPath, int index)
 {
+    return valueNameAt(keyPath, index, kListedDataLimit);
+}
+
+QString SettingsStore::LongValueNameAt(const QString &keyPath, int index)
+{
+    return valueNameAt(keyPath, index, std::numeric_limits<qsizetype>::max());
+}
+
+QString SettingsStore::valueNameAt(const QString &keyPath, int index, qsizetype dataLimit)
+{
     const auto path = resolve(keyPath);
     if (!path)
         return QString();
     const auto entry = m_backend.valueAt(*path, index);
-    if (!entry || entry->value.data.size() > kListedDataLimit || !fitsListing(entry->name))
+    if (!entry || entry->value.data.size() > dataLimit || !fitsListing(entry->name))
         return kFailureMarker;
     return entry->name;
 }

@@ -92,6 +92,9 @@ public:
     QString ReadBytes(const QString &keyPath, const QString &name);
     QString SubkeyAt(const QString &keyPath, int index);
     QString ValueNameAt(const QString &keyPath, int index);
+    // As ValueNameAt, whatever the length of the value: for the lists the
+    // program writes itself and reads by position.
+    QString LongValueNameAt(const QString &keyPath, int index);
 
     // Splits without reporting anything.
     static SplitPath SplitKeyPath(const QString &keyPath);
@@ -102,6 +105,7 @@ public:
 
 private:
     QString readText(const QString &keyPath, const QString &name, qsizetype limit);
+    QString valueNameAt(const QString &keyPath, int index, qsizetype dataLimit);
     // The backend path of a key path; reports a malformed one. Nothing for a
     // malformed path or an unknown root: the caller then does nothing.
     std::optional<StoreBackend::KeyPath> resolve(const QString &keyPath);

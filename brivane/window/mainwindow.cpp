@@ -35,7 +35,7 @@
 #include "brivane/window/tabwidthrule.h"
 #include "brivane/window/viewarea.h"
 #include "brivane/window/viewstack.h"
-#include "common/ini/pausems.h"
+#include "common/wait/pausems.h"
 #include "platform/browserview.h"
 
 #include <QAction>
@@ -88,6 +88,10 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                                       QLatin1Char(' ') + url + QStringLiteral(" (") + pattern +
                                       QLatin1Char(')'));
             });
+    connect(m_tabs, &TabManager::addressRefused, this, [this](const QString &address) {
+        m_statusText->setText(m_language.LangText(QStringLiteral("Script address not opened:")) +
+                              QLatin1Char(' ') + address);
+    });
     m_menus = MenuBuilder::build(menuBar(), this, *this, *m_tabs);
     setActionEnabled(&CommandTarget::UndoClose, false);
     connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
@@ -299,7 +303,7 @@ void MainWindow::buildStartup()
         // After an unclean end the previous pages take the first tabs; what
         // the program was started with then opens after them.
         if (!m_session->reopenPending())
-            openFromOutside(std::exchange(m_commandLine, QString()));
+            openCommandLine(std::exchange(m_commandLine, QString()));
     });
     s.append(QStringLiteral("links bar"), [this] { load(QStringLiteral("Loading Links ...")); });
     s.append(QStringLiteral("desktop icons"),
@@ -327,7 +331,7 @@ void MainWindow::buildStartup()
         if (!m_commandLine.isEmpty()) {
             m_tabs->NewTab();
             m_tabs->makeNewestCurrent();
-            openFromOutside(std::exchange(m_commandLine, QString()));
+            openCommandLine(std::exchange(m_commandLine, QString()));
         }
     });
     s.append(QStringLiteral("timers"), [this] {
@@ -362,19 +366,21 @@ void MainWindow::askDefaultBrowser()
     m_configuration.write(Settings::DefauleBrowser, answer == QMessageBox::Yes ? 1 : 0);
 }
 
-void MainWindow::openFromOutside(const QString &commandLine)
+void MainWindow::openCommandLine(const QString &commandLine)
 {
     if (commandLine.isEmpty())
         return;
     if (GroupFile::isGroupFile(commandLine))
         openGroupInNewTabs(commandLine);
     else
-        m_tabs->OpenAddress(commandLine);
+        m_tabs->openFromOutside(commandLine);
 }
 
 void MainWindow::openGroupInNewTabs(const QString &path)
 {
     for (const QString &entry : GroupFile::entries(path)) {
+        if (!m_tabs->mayOpenFromOutside(entry))
+            continue;
         m_tabs->NewTab();
         if (BrowserView *newest = m_tabs->newestView())
             newest->Navigate2(entry);
@@ -385,24 +391,25 @@ void MainWindow::runStartupList()
 {
     for (int i = 0; i < kStartupEntries; ++i) {
         const QString program =
-            m_store.ReadText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
+            m_store.ReadLongText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
         if (!program.isEmpty() && program != kFailureMarker) {
             // A program path, started directly: never through a shell.
             QProcess::startDetached(program, {});
             continue;
         }
         const QString group =
-            m_store.ReadText(Settings::StartupKey, QStringLiteral("NRP%1").arg(i));
+            m_store.ReadLongText(Settings::StartupKey, QStringLiteral("NRP%1").arg(i));
         if (group.isEmpty() || group == kFailureMarker)
             break;
         for (const QString &entry : GroupFile::entries(group))
-            m_tabs->OpenAddress(entry);
+            m_tabs->openFromOutside(entry);
     }
 }
 
 void MainWindow::reopenPageList()
 {
-    const QStringList addresses = m_session->pagesToReopen();
+    QStringList addresses = m_session->pagesToReopen();
+    addresses.removeIf([this](const QString &page) { return !m_tabs->mayOpenFromOutside(page); });
     for (int i = 0; i < addresses.size(); ++i) {
         if (BrowserView *target = m_tabs->view(i + 1))
             target->Navigate(addresses.at(i));
@@ -488,7 +495,7 @@ void MainWindow::handOver()
     const std::optional<QString> handed = m_session->takeHandOver();
     if (!handed)
         return;
-    openFromOutside(*handed);
+    openCommandLine(*handed);
     // The user asked for this window: bring it up, out of the task bar if need be.
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

@@ -110,7 +110,7 @@ private:
     void buildLayout();
     void buildStartup();
     // Opens a command line or a hand-over: a group file or an address.
-    void openFromOutside(const QString &commandLine);
+    void openCommandLine(const QString &commandLine);
     void openGroupInNewTabs(const QString &path);
     void reopenPageList();
     void runStartupList();

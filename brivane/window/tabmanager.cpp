@@ -3,6 +3,7 @@
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/window/captionrules.h"
+#include "brivane/window/outsideaddress.h"
 #include "brivane/window/tabstrip.h"
 #include "brivane/window/tabstripmodel.h"
 #include "brivane/window/viewstack.h"
@@ -67,6 +68,20 @@ void TabManager::OpenAddress(const QString &address)
     if (BrowserView *newest = newestView())
         newest->Navigate(target);
     focusCurrentView();
+}
+
+void TabManager::openFromOutside(const QString &address)
+{
+    if (mayOpenFromOutside(address))
+        OpenAddress(address);
+}
+
+bool TabManager::mayOpenFromOutside(const QString &address)
+{
+    if (!OutsideAddress::isScript(address))
+        return true;
+    Q_EMIT addressRefused(address);
+    return false;
 }
 
 int TabManager::appendViewSlot()

@@ -65,7 +65,15 @@ public:
     void setFullScreen(bool on) { m_fullScreen = on; }
 
     // Operations
+    // An address the user chose (the address bar, a menu, a page).
     void OpenAddress(const QString &address);
+    // An address from outside the window (command line, hand-over, group
+    // files, start-up list): opened as OpenAddress does, except that a script
+    // address is refused with addressRefused, so it never runs in a page.
+    void openFromOutside(const QString &address);
+    // For callers from outside that navigate a view themselves: false, after
+    // addressRefused, for an address that must not be opened.
+    bool mayOpenFromOutside(const QString &address);
     void NewTab() override;
     void makeNewestCurrent();
     // Appends a view slot: visible, blank, flat when "BrowserStyle" is 1.
@@ -104,6 +112,7 @@ public:
     void focusCurrentView();
 
 Q_SIGNALS:
+    void addressRefused(const QString &address);
     void windowCaptionChanged(const QString &caption);
     void addressShown(const QString &address);
     void undoCloseEnabledChanged(bool enabled);

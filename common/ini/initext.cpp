@@ -1,6 +1,7 @@
 #include "common/ini/initext.h"
 
-#include <QFile>
+#include "common/wholefile/wholefile.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -36,13 +37,10 @@ QStringList splitLines(const QString &text)
 
 std::optional<QString> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decode(bytes);
+    return decode(*bytes);
 }
 
 std::optional<QStringList> readLines(const QString &path)

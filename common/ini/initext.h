@@ -17,7 +17,8 @@ namespace IniText {
 QString decode(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
 
-// The whole decoded text, or nothing when the file cannot be opened or read.
+// The whole decoded text, or nothing when the file cannot be read: missing,
+// not a regular file, or larger than WholeFile::kMaxBytes.
 std::optional<QString> read(const QString &path);
 // read() cut into lines; a line end at the very end adds no empty line.
 std::optional<QStringList> readLines(const QString &path);

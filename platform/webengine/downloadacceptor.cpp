@@ -2,9 +2,9 @@
 
 #include "platform/webengine/downloaditemwidget.h"
 #include "platform/webengine/downloadspanel.h"
+#include "platform/webengine/savedialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -116,6 +116,5 @@ void DownloadAcceptor::track(QWebEngineDownloadRequest *download, const QString 
 
 QString DownloadAcceptor::askWithDialog(QWidget *parent, const QString &proposedPath) const
 {
-    return QFileDialog::getSaveFileName(parent, m_texts.LangText(QStringLiteral("Save As")),
-                                        proposedPath);
+    return SaveDialog::ask(parent, m_texts.LangText(QStringLiteral("Save As")), proposedPath);
 }

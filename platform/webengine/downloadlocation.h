@@ -30,12 +30,27 @@ public:
     // The path in the fixed folder; std::nullopt while there is none.
     std::optional<QString> fixedPath(const QString &suggestedName) const;
 
-    // The suggested name made fit for saving: only its last path part, and
-    // "download" for a name that is empty or only dots.
-    static QString safeFileName(const QString &suggestedName);
+    // The engine writes a download under its name plus ".crdownload" until
+    // it completes, so that longer name must fit the file system too.
+    static constexpr qsizetype kPartialSuffixBytes = 11;
+    // The longest name, in UTF-8 bytes, that most Linux file systems take
+    // (255), less the engine's suffix.
+    static constexpr qsizetype kNameMaxBytes = 255 - kPartialSuffixBytes;
+
+    // The suggested name made fit for saving: only its last path part;
+    // control characters and the characters that reorder text (bidirectional
+    // overrides, embeddings, isolates and marks) replaced by "_", so a name
+    // shows as the characters it is made of ("evil<U+202E>txt.exe" cannot
+    // pass for a text file); cut to maxBytes of UTF-8, its extension kept;
+    // and "download" for a name that is empty or only dots.
+    static QString safeFileName(const QString &suggestedName, qsizetype maxBytes = kNameMaxBytes);
     // folder/name, or the first of "base (1).ext", "base (2).ext", ... that
-    // does not exist yet.
+    // does not exist yet, each kept within the folder's name limit.
     static QString freePath(const QString &folder, const QString &name);
+    // The longest name a download may have in the folder, in bytes: what its
+    // file system takes less the engine's suffix; kNameMaxBytes when the
+    // folder cannot say (it does not exist yet, say).
+    static qsizetype nameLimit(const QString &folder);
 
 private:
     QString m_lastFolder;

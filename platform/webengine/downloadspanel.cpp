@@ -1,6 +1,10 @@
 #include "platform/webengine/downloadspanel.h"
 
+#include "platform/screenfit.h"
 #include "platform/webengine/downloaditemwidget.h"
+
+#include <QApplication>
+#include <QScreen>
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -44,8 +48,29 @@ DownloadItemWidget *DownloadsPanel::addItem(const DownloadSnapshot &download)
     connect(item, &DownloadItemWidget::openRequested, this, &DownloadsPanel::open);
     connect(item, &DownloadItemWidget::openFolderRequested, this, &DownloadsPanel::open);
     show();
+    // After show(): only a shown window knows the size of its frame.
+    placeOnScreen();
     raise();
     return item;
+}
+
+void DownloadsPanel::placeOnScreen()
+{
+    const QWidget *active = QApplication::activeWindow();
+    QScreen *screen = m_placed ? QGuiApplication::screenAt(frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = active && active != this ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Moves and resizes by what the frame needs, so the frame (title bar
+    // included) ends up inside the area.
+    const QRect frame = frameGeometry();
+    const QRect target =
+        m_placed ? ScreenFit::fitInto(frame, area) : ScreenFit::centredIn(frame, area);
+    resize(size() - (frame.size() - target.size()));
+    move(pos() + (target.topLeft() - frame.topLeft()));
+    m_placed = true;
 }
 
 void DownloadsPanel::clearFinished()

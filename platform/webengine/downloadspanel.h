@@ -23,7 +23,9 @@ public:
 
     explicit DownloadsPanel(const DownloadStateText &texts, QWidget *parent = nullptr);
 
-    // Adds a row and brings the window to the front.
+    // Adds a row and brings the window to the front, wholly on the screen:
+    // centred on the screen of the active window the first time, moved back
+    // onto its screen (and shrunk to it) when it has been pushed off.
     DownloadItemWidget *addItem(const DownloadSnapshot &download);
     QList<DownloadItemWidget *> items() const { return m_items; }
     // Removes the rows of finished downloads.
@@ -33,9 +35,11 @@ public:
 
 private:
     void open(const QString &path);
+    void placeOnScreen();
 
     DownloadStateText m_texts;
     QVBoxLayout *m_rows;
     QList<DownloadItemWidget *> m_items;
     UrlOpener m_opener;
+    bool m_placed = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/webengine/webenginepage.h"
 
 #include <QAuthenticator>
+#include <QFile>
 #include <QFrame>
 #include <QScopedValueRollback>
 #include <QStackedLayout>
@@ -19,6 +20,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,19 @@ QUrl addressToUrl(const QString &address)
     if (trimmed.isEmpty() || trimmed == kBlank.toString())
         return kBlank;
     return QUrl::fromUserInput(trimmed);
+}
+
+// A local address that names a FIFO, a device or a socket: the engine's file
+// reader would wait on it for good, and the program could then never end.
+bool isSpecialLocalFile(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(url.toLocalFile()).constData(), &info) == 0 &&
+           !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 QWebEnginePage::LifecycleState engineState(ViewLifecycle state)
@@ -146,7 +162,7 @@ void WebEngineView::Navigate(const QString &address)
         return;
     }
     const QUrl url = addressToUrl(address);
-    if (!url.isValid())
+    if (!url.isValid() || isSpecialLocalFile(url))
         return;
     m_navigationRequested = url != kBlank;
     m_page->load(url);

@@ -62,8 +62,10 @@ protected:
     }
 
     // A page whose link covers its top left, and the file behind the link,
-    // sent as an attachment named "report.txt".
-    void servePageWithLink(const QByteArray &content, int holdMs = 0)
+    // sent as an attachment named "report.txt" unless `disposition` names it.
+    void servePageWithLink(
+        const QByteArray &content, int holdMs = 0,
+        const QByteArray &disposition = QByteArray("attachment; filename=\"report.txt\""))
     {
         server.addHtml(QStringLiteral("/page.html"),
                        "<title>Files</title><a id='file' href='/files/data.bin' style='display:"
@@ -71,8 +73,7 @@ protected:
         LoopbackHttpServer::Page file;
         file.body = content;
         file.contentType = "application/octet-stream";
-        file.headers.append(qMakePair(QByteArray("Content-Disposition"),
-                                      QByteArray("attachment; filename=\"report.txt\"")));
+        file.headers.append(qMakePair(QByteArray("Content-Disposition"), disposition));
         file.holdMs = holdMs;
         server.addPage(QStringLiteral("/files/data.bin"), file);
         ASSERT_TRUE(load(view, server.url(QStringLiteral("/page.html"))));
@@ -216,6 +217,31 @@ TEST_F(DownloadTest, AFixedFolderTakesDownloadsWithoutAskingAndOverwritesNothing
     EXPECT_TRUE(proposals.isEmpty()) << "no dialog";
     EXPECT_EQ(fileContent(folder.filePath(QStringLiteral("report.txt"))), content);
     EXPECT_EQ(fileContent(folder.filePath(QStringLiteral("report (1).txt"))), content);
+}
+
+// Names from a server once kept line breaks and the character that shows
+// "evil<U+202E>txt.exe" as "evilexe.txt", and a name longer than the file
+// system takes failed the download.
+TEST_F(DownloadTest, HostileAttachmentNamesAreSavedCleaned)
+{
+    const QByteArray content = pattern(4 * 1024);
+    const QString longBase(300, QLatin1Char('n'));
+    const std::pair<QByteArray, QString> cases[] = {
+        {"attachment; filename*=UTF-8''evil%E2%80%AEtxt%0A.exe", QStringLiteral("evil_txt_.exe")},
+        {"attachment; filename=\"" + longBase.toLatin1() + ".pdf\"",
+         QString(240, QLatin1Char('n')) + QStringLiteral(".pdf")},
+    };
+    acceptor->location().setFixedFolder([this] { return folder.path(); });
+    for (const auto &[disposition, saved] : cases) {
+        servePageWithLink(content, 0, disposition);
+        ASSERT_TRUE(clickLink());
+        ASSERT_TRUE(waitForPhase(Phase::Completed))
+            << disposition.toStdString() << " saved as "
+            << (lastItem() ? lastItem()->snapshot().path.toStdString() : "nothing") << ": "
+            << (lastItem() ? lastItem()->snapshot().failure.toStdString() : "");
+        EXPECT_EQ(lastItem()->snapshot().path, folder.filePath(saved));
+        EXPECT_EQ(fileContent(folder.filePath(saved)), content);
+    }
 }
 
 } // namespace

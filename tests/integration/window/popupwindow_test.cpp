@@ -1,6 +1,7 @@
 // Pop-ups in the real main window with the real engine: a page's pop-up
 // becomes a tab, the blacklist keeps a matching one out before the server is
 // asked for it, and a script pop-up is discarded but kept for close undo.
+// Also: a script address handed over from outside never runs in the page.
 
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
@@ -128,6 +129,30 @@ TEST_F(PopUpWindowTest, ScriptPopUpIsDiscardedAndListedForCloseUndo)
                         }).entries();
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed.first().slot, 2);
+}
+
+using OutsideAddressEngineTest = PopUpWindowTest;
+
+// A second start handing over a script address once ran it in the origin of
+// the page the user was looking at.
+TEST_F(OutsideAddressEngineTest, HandedOverScriptNeverRunsInTheCurrentPage)
+{
+    store->WriteNumber(Settings::Root, QStringLiteral("AlwaysOpenNewTab"), 0);
+    start();
+    server.addHtml(QStringLiteral("/page.html"),
+                   "<html><head><title>Page</title></head><body>page</body></html>");
+    window->tabs().OpenAddress(server.url(QStringLiteral("/page.html")).toString());
+    ASSERT_TRUE(waitFor([&] { return window->windowTitle().endsWith(QStringLiteral("Page")); }));
+
+    store->WriteText(Settings::Root, QStringLiteral("NewUrl"),
+                     QStringLiteral("javascript:fetch('/outside');void 0"));
+    ASSERT_TRUE(waitFor(
+        [&] { return store->ReadText(Settings::Root, QStringLiteral("NewUrl")).isEmpty(); }));
+    // The user's own script address runs after it: once its request is in,
+    // the handed-over one would have come first.
+    window->tabs().OpenAddress(QStringLiteral("javascript:fetch('/user');void 0"));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/user")) == 1; }));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/outside")), 0);
 }
 
 } // namespace

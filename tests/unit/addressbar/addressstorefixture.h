@@ -70,7 +70,7 @@ protected:
     {
         QStringList texts;
         for (int n = 1; n <= 25; ++n)
-            texts << store.ReadText(Settings::TypedUrlsKey, QStringLiteral("url%1").arg(n));
+            texts << store.ReadLongText(Settings::TypedUrlsKey, QStringLiteral("url%1").arg(n));
         return texts;
     }
 

@@ -28,7 +28,8 @@ QStringList withOut(QStringList texts, const QString &text)
     return texts;
 }
 
-const QString kLong = QString(255, QLatin1Char('l'));
+// Longer than the store's ordinary 254-byte read.
+const QString kLong = QString(300, QLatin1Char('l'));
 
 const RecordCase kRecordCases[] = {
     {"FirstEntryInEmptyKey", {}, "http://a.com/", {"http://a.com/"}},
@@ -52,7 +53,7 @@ const RecordCase kRecordCases[] = {
     {"EmptyAddressIsRecordedEmpty", typedValues({"a", "b"}), "", {"", "a", "b"}},
     {"EmptyEntriesAreSkipped", typedValues({"", "a", "", "b"}), "c", {"c", "a", "b"}},
     {"FailureMarkerTextIsSkipped", typedValues({"Error", "a"}), "c", {"c", "a"}},
-    {"UnreadableLongEntryIsSkipped", typedValues({kLong, "a"}), "c", {"c", "a"}},
+    {"LongEntryIsKept", typedValues({kLong, "a"}), "c", {"c", kLong, "a"}},
     {"SkippedEntriesStillCountTowardsTheReadLimit", typedValues(QStringList{""} + numbered(24)),
      "new", QStringList{"new"} + numbered(23)},
     {"ValuesAreTakenByPositionNotName", {{"Other", "x"}, {"url1", "a"}}, "b", {"b", "x", "a"}},
@@ -101,7 +102,7 @@ TEST_F(TypedUrlHistoryTest, LoadKeepsOrderAndDuplicatesAndSkipsEmptyAndUnreadabl
 {
     storeTyped(typedValues({"a", "", "a", "Error", kLong, "b"}) << NamedText("Other", "c"));
 
-    EXPECT_EQ(history.load(), (QStringList{"a", "a", "b", "c"}));
+    EXPECT_EQ(history.load(), (QStringList{"a", "a", kLong, "b", "c"}));
 }
 
 TEST_F(TypedUrlHistoryTest, LoadReadsTwentyFivePositions)

@@ -43,9 +43,7 @@ TEST_F(BlacklistStoreTest, StopsAtTheFirstEmptyOrUnreadableValue)
     EXPECT_EQ(storage.readPatterns(),
               (QStringList{"http://p000/", "http://p001/", "http://p002/"}));
 
-    // A text too long to read back fails, and so does a stored "Error".
-    store.WriteText(Settings::BlacklistKey, "URL2", QString(300, QLatin1Char('x')));
-    EXPECT_EQ(storage.readPatterns(), (QStringList{"http://p000/", "http://p001/"}));
+    // A stored "Error" reads as the failure marker.
     store.WriteText(Settings::BlacklistKey, "URL1", kFailureMarker);
     EXPECT_EQ(storage.readPatterns(), (QStringList{"http://p000/"}));
 
@@ -54,6 +52,20 @@ TEST_F(BlacklistStoreTest, StopsAtTheFirstEmptyOrUnreadableValue)
 
     store.DeleteKey(Settings::BlacklistKey);
     EXPECT_TRUE(storage.readPatterns().isEmpty());
+}
+
+// "Add to Blacklist" stores whole addresses; one longer than the store's
+// ordinary 254-byte read must neither vanish nor hide the entries after it.
+TEST_F(BlacklistStoreTest, LongPatternLoadsWithEveryEntryAfterIt)
+{
+    const QString longPattern =
+        QStringLiteral("http://long.test/") + QString(300, QLatin1Char('x'));
+    storage.writePatterns({"*a*", longPattern, "*c*"});
+
+    EXPECT_EQ(storage.readPatterns(), (QStringList{"*a*", longPattern, "*c*"}));
+    Blacklist loaded;
+    storage.LoadBlacklist(loaded);
+    EXPECT_EQ(loaded.entries().size(), 3);
 }
 
 TEST_F(BlacklistStoreTest, LoadAddsStoredPatternsInSortedPlaces)

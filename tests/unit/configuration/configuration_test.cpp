@@ -140,6 +140,21 @@ TEST_F(ConfigurationTest, HomePagesStopAtFirstGapAndStartPageFallsBack)
     EXPECT_EQ(pages.startPage(), QStringLiteral("http://start.test/"));
 }
 
+TEST_F(ConfigurationTest, LongHomePagesReadBackWhole)
+{
+    const QString longPage = QStringLiteral("http://h.test/?q=") + QString(300, QLatin1Char('q'));
+    store.CreateKey(Settings::HomeKey);
+    for (int i = 0; i < 3; ++i)
+        store.WriteText(Settings::HomeKey, QStringLiteral("Home%1").arg(i),
+                        i == 1 ? longPage : QStringLiteral("http://h%1.test/").arg(i));
+    EXPECT_EQ(HomePages(store).list(),
+              (QStringList{"http://h0.test/", longPage, "http://h2.test/"}));
+
+    // The first home page stands in for a missing start page, long or not.
+    store.WriteText(Settings::HomeKey, QStringLiteral("Home0"), longPage);
+    EXPECT_EQ(HomePages(store).startPage(), longPage);
+}
+
 } // namespace
 
 namespace {

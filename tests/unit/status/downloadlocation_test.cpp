@@ -55,6 +55,52 @@ TEST_F(DownloadLocationTest, SuggestedNamesAreMadeFitForSaving)
             << suggested;
 }
 
+// A name must show as the characters it is made of, and fit the file system.
+TEST_F(DownloadLocationTest, SuggestedNamesLoseControlAndDirectionCharactersAndFitTheLimit)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // 4 bytes of UTF-8
+    const struct
+    {
+        const char *name;
+        QString suggested;
+        QString safe;
+    } cases[] = {
+        {"RightToLeftOverride", QString::fromUtf8("evil\u202Etxt.exe"), "evil_txt.exe"},
+        {"OtherOverridesAndIsolates",
+         QString::fromUtf8("\u202Aa\u202Bb\u202Cc\u202Dd\u2066e\u2067f\u2068g\u2069.pdf"),
+         "_a_b_c_d_e_f_g_.pdf"},
+        {"DirectionMarks", QString::fromUtf8("\u200Ea\u200Fb\u061Cc.txt"), "_a_b_c.txt"},
+        {"LineBreaksAndTab", QStringLiteral("a\nb\rc\td.txt"), "a_b_c_d.txt"},
+        {"Nul", QStringLiteral("a") + QChar(0) + QStringLiteral("b.exe"), "a_b.exe"},
+        {"C1Control", QStringLiteral("a") + QChar(0x85) + QStringLiteral("b.txt"), "a_b.txt"},
+        {"OtherScriptsStay", QString::fromUtf8("r\u00E9sum\u00E9 \u62A5\u544A \u05D0.txt"),
+         QString::fromUtf8("r\u00E9sum\u00E9 \u62A5\u544A \u05D0.txt")},
+        {"LongNameKeepsItsExtension", QString(300, QLatin1Char('a')) + QStringLiteral(".txt"),
+         QString(240, QLatin1Char('a')) + QStringLiteral(".txt")},
+        {"CutNeverSplitsACharacter", QString(200, QChar(0xE9)) + QStringLiteral(".pdf"),
+         QString(120, QChar(0xE9)) + QStringLiteral(".pdf")},
+        {"CutNeverSplitsASurrogatePair", emoji.repeated(100) + QStringLiteral(".txt"),
+         emoji.repeated(60) + QStringLiteral(".txt")},
+        {"OverlongExtensionIsCutAsPartOfTheName",
+         QStringLiteral("a.") + QString(300, QLatin1Char('x')),
+         QStringLiteral("a.") + QString(242, QLatin1Char('x'))},
+    };
+    for (const auto &c : cases) {
+        const QString safe = DownloadLocation::safeFileName(c.suggested);
+        EXPECT_EQ(safe, c.safe) << c.name;
+        EXPECT_LE(safe.toUtf8().size(), DownloadLocation::kNameMaxBytes) << c.name;
+    }
+}
+
+TEST_F(DownloadLocationTest, ANumberedFreeNameStaysWithinTheLimit)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString longest = QString(240, QLatin1Char('a')) + QStringLiteral(".txt");
+    touch(longest);
+    EXPECT_EQ(DownloadLocation::freePath(dir.path(), longest),
+              dir.filePath(QString(236, QLatin1Char('a')) + QStringLiteral(" (1).txt")));
+}
+
 TEST_F(DownloadLocationTest, AFreePathNumbersNamesThatAreTaken)
 {
     ASSERT_TRUE(dir.isValid());

@@ -243,6 +243,19 @@ TEST_F(ShitListDialogTest, OkRefillsTheListAndRewritesTheWholeKey)
     EXPECT_TRUE(closedAndGone());
 }
 
+// A long address added from a page once made the list stop loading there, so
+// OK rewrote the key without every entry behind it.
+TEST_F(ShitListDialogTest, OkKeepsEveryEntryBehindALongOne)
+{
+    // Sorts between the other two, so it stays the middle entry.
+    const QString longPattern = QStringLiteral("*m*") + QString(300, QLatin1Char('x'));
+    storePatterns({"*a*", longPattern, "*z*"});
+    open();
+    press("OKButton");
+
+    EXPECT_EQ(BlacklistStore(store).readPatterns(), (QStringList{"*a*", longPattern, "*z*"}));
+}
+
 TEST_F(ShitListDialogTest, EqualStoredEntriesAreStoredOnceAfterOk)
 {
     storePatterns({"*a*", "*a*"});

@@ -1,10 +1,18 @@
 #include "platform/webengine/downloaditemwidget.h"
 #include "platform/webengine/downloadspanel.h"
+#include "platform/webengine/savedialog.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "tests/support/qtprinters.h"
 
@@ -29,6 +37,16 @@ template <typename T> T *child(QWidget *parent, const char *name)
     T *found = parent->findChild<T *>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+std::string text(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
 }
 
 // The buttons a row shows, in order, as one string.
@@ -124,6 +142,53 @@ TEST_F(DownloadsPanelTest, ClearListTakesAwayOnlyFinishedDownloads)
     child<QPushButton>(&panel, "ClearListButton")->click();
     EXPECT_EQ(panel.items(), QList<DownloadItemWidget *>{running});
     EXPECT_EQ(panel.findChildren<DownloadItemWidget *>().size(), 1) << "the rows are gone";
+}
+
+TEST_F(DownloadsPanelTest, OpensWhollyOnTheScreenAndComesBackOntoIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    panel.resize(area.width() + 400, area.height() + 300);
+    panel.addItem(download(0, 10));
+    EXPECT_TRUE(area.contains(panel.frameGeometry()))
+        << text(panel.frameGeometry()) << " in " << text(area);
+
+    // Pushed off the screen, then shown again by the next download.
+    panel.hide();
+    panel.move(area.right() + 200, area.top() - 500);
+    panel.addItem(download(0, 10));
+    EXPECT_TRUE(area.contains(panel.frameGeometry()))
+        << text(panel.frameGeometry()) << " in " << text(area);
+}
+
+// A fresh account has no download folder yet; the dialog then opened in the
+// program's working folder.
+TEST(SaveDialog, OpensInTheUsersDownloadFolderEvenBeforeItExists)
+{
+    QTemporaryDir home, elsewhere;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWorkingFolder = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QDir::setCurrent(elsewhere.path());
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+
+    QString shownFolder;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shownFolder] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    const QString chosen =
+        SaveDialog::ask(nullptr, QStringLiteral("Save As"), downloads + QStringLiteral("/a.txt"));
+
+    QDir::setCurrent(oldWorkingFolder);
+    qputenv("HOME", oldHome);
+    EXPECT_TRUE(downloads.startsWith(home.path())) << downloads.toStdString();
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(shownFolder, downloads);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "common/ini/pausems.h"
+#include "common/wait/pausems.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
