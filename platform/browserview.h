@@ -96,6 +96,9 @@ public:
     virtual void GoForward() = 0;
     virtual void GoHome() = 0;
     virtual void Stop() = 0;
+    // Ends the page at once: its loading, scripts, requests and sound stop and
+    // the view is blank (a closed tab that is not kept for close undo).
+    virtual void ClosePage() = 0;
     // 0: refresh this view; 1: refresh as part of Refresh All.
     virtual void Refresh2(int level) = 0;
 

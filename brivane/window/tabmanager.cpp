@@ -200,20 +200,17 @@ void TabManager::CloseTab()
 
     if (m_model.count() == 1) {
         if (closing)
-            closing->Navigate(QString());
+            closing->ClosePage();
         return;
     }
 
-    if (settingIs("CloseUndo", 0)) {
-        Q_EMIT undoCloseEnabledChanged(false);
-        if (closing)
-            closing->Navigate(QStringLiteral("about:blank"));
-    } else {
-        Q_EMIT undoCloseEnabledChanged(true);
-    }
-
+    const bool keepForUndo = !settingIs("CloseUndo", 0);
+    Q_EMIT undoCloseEnabledChanged(keepForUndo);
     if (closing) {
-        closing->Stop();
+        if (keepForUndo)
+            closing->Stop();
+        else
+            closing->ClosePage();
         m_slots.setVisible(closing->slot(), false);
         m_stack.hideView(closing->widget());
         Q_EMIT viewHidden(closing->slot(), closing);

@@ -173,6 +173,14 @@ void WebEngineView::Stop()
     m_page->triggerAction(QWebEnginePage::Stop);
 }
 
+void WebEngineView::ClosePage()
+{
+    // Stop first: the engine's stop cancels a load that is under way, the
+    // blank page's included.
+    Stop();
+    Navigate(QString());
+}
+
 void WebEngineView::Refresh2(int)
 {
     m_page->triggerAction(QWebEnginePage::Reload);

@@ -65,6 +65,7 @@ public:
     void GoForward() override;
     void GoHome() override;
     void Stop() override;
+    void ClosePage() override;
     void Refresh2(int level) override;
 
     QString LocationURL() const override;

@@ -63,6 +63,14 @@ void FakeBrowserView::Stop()
     m_calls << QStringLiteral("Stop");
 }
 
+void FakeBrowserView::ClosePage()
+{
+    m_calls << QStringLiteral("ClosePage");
+    m_url = kBlank;
+    m_title.clear();
+    m_busy = false;
+}
+
 void FakeBrowserView::Refresh2(int level)
 {
     m_calls << QStringLiteral("Refresh2 %1").arg(level);

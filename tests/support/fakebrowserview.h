@@ -28,6 +28,8 @@ public:
     void GoForward() override;
     void GoHome() override;
     void Stop() override;
+    // Records "ClosePage"; the view is blank and idle afterwards.
+    void ClosePage() override;
     void Refresh2(int level) override;
     QString LocationURL() const override { return m_url; }
     QString LocationName() const override;
