@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -475,7 +476,9 @@ bool WebEngineView::hasDocument() const
 
 QString WebEngineView::documentTitle() const
 {
-    return hasDocument() ? m_page->title() : QString();
+    // The page's title falls back to its address when the document has none;
+    // the history entry keeps the document's own title, empty when untitled.
+    return hasDocument() ? m_page->history()->currentItem().title() : QString();
 }
 
 void WebEngineView::setDocumentTitle(const QString &title)
