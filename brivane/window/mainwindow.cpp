@@ -515,6 +515,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // The pages answer first ("leave this page?"); the close comes back once they agreed.
+    if (m_closeSource == CloseSource::User && !m_tabs->pagesAgreeToClose([this] { close(); })) {
+        event->ignore();
+        return;
+    }
     if (m_closeSource == CloseSource::User && m_model->count() > kTabsBeforeAsking) {
         const auto answer =
             QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QScopeGuard>
 
+#include <memory>
+
 TabManager::TabManager(SettingsStore &store, BrowserViewFactory &factory, TabStripModel &model,
                        TabStrip &strip, ViewStack &stack, QObject *parent)
     : QObject(parent), m_store(store), m_factory(factory), m_model(model), m_strip(strip),
@@ -196,7 +198,23 @@ void TabManager::CloseTab()
     const int index = m_model.selectedIndex();
     if (!m_model.contains(index))
         return;
-    BrowserView *closing = view(m_model.tag(index));
+    const int slot = m_model.tag(index);
+    QList<BrowserView *> asked;
+    if (BrowserView *closing = view(slot))
+        asked.append(closing);
+    m_closeQuestion.ask(asked, [this, slot](bool agreed) {
+        if (agreed)
+            closeTabOfSlot(slot);
+    });
+}
+
+void TabManager::closeTabOfSlot(int slot)
+{
+    // The tab may have moved, or gone, while its page was asked.
+    const int index = TabOfSlot(slot);
+    if (!m_model.contains(index))
+        return;
+    BrowserView *closing = view(slot);
 
     if (m_model.count() == 1) {
         if (closing)
@@ -222,6 +240,44 @@ void TabManager::CloseTab()
 }
 
 void TabManager::CloseAllTabs()
+{
+    m_closeQuestion.ask(viewsWithTabs(), [this](bool agreed) {
+        if (agreed)
+            closeAllTabsNow();
+    });
+}
+
+bool TabManager::pagesAgreeToClose(std::function<void()> agreed)
+{
+    if (std::exchange(m_pagesAgreedToClose, false))
+        return true;
+    // A page that agrees at once answers inside ask: the caller goes on then.
+    auto asking = std::make_shared<bool>(true);
+    auto agreedAtOnce = std::make_shared<bool>(false);
+    m_closeQuestion.ask(viewsWithTabs(), [this, asking, agreedAtOnce, agreed](bool ok) {
+        if (!ok)
+            return;
+        if (*asking) {
+            *agreedAtOnce = true;
+            return;
+        }
+        m_pagesAgreedToClose = true;
+        agreed();
+    });
+    *asking = false;
+    return *agreedAtOnce;
+}
+
+QList<BrowserView *> TabManager::viewsWithTabs() const
+{
+    QList<BrowserView *> views;
+    for (int index = 0; index < m_model.count(); ++index)
+        if (BrowserView *each = view(m_model.tag(index)))
+            views.append(each);
+    return views;
+}
+
+void TabManager::closeAllTabsNow()
 {
     QWidget *window = m_stack.window();
     if (window)

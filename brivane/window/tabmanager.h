@@ -15,6 +15,7 @@
 //    the caption prefix are the only in-memory copies.
 
 #include "brivane/window/doubleclickgate.h"
+#include "brivane/window/pageclosequestion.h"
 #include "brivane/window/viewslots.h"
 
 #include <QObject>
@@ -67,8 +68,15 @@ public:
     void AddTabForView(int slot);
     void FitTabWidths();
     void ActivateTab();
+    // Closing asks the pages first (see PageCloseQuestion): the tabs close
+    // once their pages agreed, perhaps later; a refusal leaves them as they were.
     void CloseTab();
     void CloseAllTabs();
+    // For the program's close: true when the pages agreed to a question this
+    // call started earlier (the agreement is used up). Otherwise asks every
+    // page with a tab, returns false, and runs agreed once they all agreed
+    // (nothing when one refused).
+    bool pagesAgreeToClose(std::function<void()> agreed);
     void selectTab(int index);
     void previousTab();
     void nextTab();
@@ -110,6 +118,9 @@ Q_SIGNALS:
 private:
     void handleTabClicked(int index);
     void activateSlot(int slot, bool withTabSteps);
+    void closeTabOfSlot(int slot);
+    void closeAllTabsNow();
+    QList<BrowserView *> viewsWithTabs() const;
     void showWindowCaption();
     // Runs a command on the current view, then gives it the keyboard focus.
     void onCurrentView(const std::function<void(BrowserView &)> &call);
@@ -123,6 +134,8 @@ private:
     ViewSlots m_slots;
     QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
     DoubleClickGate m_gate;
+    PageCloseQuestion m_closeQuestion;
+    bool m_pagesAgreedToClose = false;
     bool m_openInNewTab = false;
     int m_captionLength = 10;
     QString m_captionPrefix;

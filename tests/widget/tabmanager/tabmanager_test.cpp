@@ -124,7 +124,8 @@ TEST_F(TabManagerTest, ClosingTheOnlyTabBlanksItAndLeavesUndoDisabled)
     view(1)->clearCalls();
     window->CloseCurrentTab();
     EXPECT_EQ(strip(), QStringLiteral("1*"));
-    EXPECT_EQ(view(1)->calls(), QStringList{QStringLiteral("ClosePage")});
+    EXPECT_EQ(view(1)->calls(),
+              (QStringList{QStringLiteral("RequestClose"), QStringLiteral("ClosePage")}));
 }
 
 TEST_F(TabManagerTest, CloseSelectsLeftNeighbourOrNewFirst)
@@ -180,7 +181,8 @@ TEST_F(TabManagerTest, CloseWithoutUndoEndsThePageAndNothingFollows)
     window->CloseCurrentTab();
     // Whatever came after the page's end (a stop cancelled the blank page's
     // load) would leave the page running.
-    EXPECT_EQ(view(2)->calls(), QStringList{QStringLiteral("ClosePage")});
+    EXPECT_EQ(view(2)->calls(),
+              (QStringList{QStringLiteral("RequestClose"), QStringLiteral("ClosePage")}));
     EXPECT_EQ(view(2)->LocationURL(), QStringLiteral("about:blank"));
     EXPECT_EQ(strip(), QStringLiteral("1*"));
 }
