@@ -96,6 +96,16 @@ public:
     virtual void GoForward() = 0;
     virtual void GoHome() = 0;
     virtual void Stop() = 0;
+    // Asks the page whether it may be closed: its unload handlers run and may
+    // ask the user "leave this page?". CloseAnswered follows, also when
+    // nothing was asked (callers take it at any time, during this call too).
+    // A page whose dialog shows agrees at once, its dialog withdrawn: a
+    // page's dialogs never keep its tab open.
+    virtual void RequestClose() = 0;
+    // Ends the page at once: its loading, scripts, requests and sound stop and
+    // the view is blank (a closed tab that is not kept for close undo). The
+    // page is not asked (RequestClose does that).
+    virtual void ClosePage() = 0;
     // 0: refresh this view; 1: refresh as part of Refresh All.
     virtual void Refresh2(int level) = 0;
 
@@ -145,6 +155,8 @@ Q_SIGNALS:
     void NavigateComplete2(int slot, const QString &url);
     void DownloadComplete(int slot);
     void WindowClosing(int slot, WindowClosingArgs *args);
+    // The answer to RequestClose: agreed, or the user chose to stay.
+    void CloseAnswered(int slot, bool agreed);
 
 private:
     int m_slot;

@@ -129,8 +129,7 @@ int main(int argc, char **argv)
 
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
-    views.downloads()->setTextLookup(
-        [&language](const QString &text) { return language.LangText(text); });
+    views.setTextLookup([&language](const QString &text) { return language.LangText(text); });
 
     MainWindow window(store, configuration, views, language);
 

@@ -545,7 +545,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (m_closeSource == CloseSource::User && !m_starting && m_model->count() > kTabsBeforeAsking) {
+    // The pages answer first ("leave this page?"); the close comes back once they agreed.
+    if (m_closeSource == CloseSource::User && !m_tabs->pagesAgreeToClose([this] { close(); })) {
+        event->ignore();
+        return;
+    }
+    if (m_closeSource == CloseSource::User && !m_starting &&
+        m_model->count() > kTabsBeforeAsking) {
         const auto answer =
             QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
                                      m_language.LangText(QStringLiteral("Are you sure?")),

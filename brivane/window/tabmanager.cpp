@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QScopeGuard>
 
+#include <memory>
+
 TabManager::TabManager(const Configuration &configuration, BrowserViewFactory &factory,
                        TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent)
     : QObject(parent), m_configuration(configuration), m_factory(factory), m_model(model),
@@ -226,24 +228,37 @@ void TabManager::CloseTab()
     const int index = m_model.selectedIndex();
     if (!m_model.contains(index))
         return;
-    BrowserView *closing = view(m_model.tag(index));
+    const int slot = m_model.tag(index);
+    QList<BrowserView *> asked;
+    if (BrowserView *closing = view(slot))
+        asked.append(closing);
+    m_closeQuestion.ask(asked, [this, slot](bool agreed) {
+        if (agreed)
+            closeTabOfSlot(slot);
+    });
+}
+
+void TabManager::closeTabOfSlot(int slot)
+{
+    // The tab may have moved, or gone, while its page was asked.
+    const int index = TabOfSlot(slot);
+    if (!m_model.contains(index))
+        return;
+    BrowserView *closing = view(slot);
 
     if (m_model.count() == 1) {
         if (closing)
-            closing->Navigate(QString());
+            closing->ClosePage();
         return;
     }
 
-    if (settingIs(Settings::CloseUndo, 0)) {
-        Q_EMIT undoCloseEnabledChanged(false);
-        if (closing)
-            closing->Navigate(QStringLiteral("about:blank"));
-    } else {
-        Q_EMIT undoCloseEnabledChanged(true);
-    }
-
+    const bool keepForUndo = !settingIs(Settings::CloseUndo, 0);
+    Q_EMIT undoCloseEnabledChanged(keepForUndo);
     if (closing) {
-        closing->Stop();
+        if (keepForUndo)
+            closing->Stop();
+        else
+            closing->ClosePage();
         m_slots.setVisible(closing->slot(), false);
         m_stack.hideView(closing->widget());
         Q_EMIT viewHidden(closing->slot(), closing);
@@ -254,6 +269,44 @@ void TabManager::CloseTab()
 }
 
 void TabManager::CloseAllTabs()
+{
+    m_closeQuestion.ask(viewsWithTabs(), [this](bool agreed) {
+        if (agreed)
+            closeAllTabsNow();
+    });
+}
+
+bool TabManager::pagesAgreeToClose(std::function<void()> agreed)
+{
+    if (std::exchange(m_pagesAgreedToClose, false))
+        return true;
+    // A page that agrees at once answers inside ask: the caller goes on then.
+    auto asking = std::make_shared<bool>(true);
+    auto agreedAtOnce = std::make_shared<bool>(false);
+    m_closeQuestion.ask(viewsWithTabs(), [this, asking, agreedAtOnce, agreed](bool ok) {
+        if (!ok)
+            return;
+        if (*asking) {
+            *agreedAtOnce = true;
+            return;
+        }
+        m_pagesAgreedToClose = true;
+        agreed();
+    });
+    *asking = false;
+    return *agreedAtOnce;
+}
+
+QList<BrowserView *> TabManager::viewsWithTabs() const
+{
+    QList<BrowserView *> views;
+    for (int index = 0; index < m_model.count(); ++index)
+        if (BrowserView *each = view(m_model.tag(index)))
+            views.append(each);
+    return views;
+}
+
+void TabManager::closeAllTabsNow()
 {
     QWidget *window = m_stack.window();
     if (window)

@@ -19,6 +19,7 @@
 //    the caption prefix are the only in-memory copies.
 
 #include "brivane/window/doubleclickgate.h"
+#include "brivane/window/pageclosequestion.h"
 #include "brivane/window/viewslots.h"
 
 #include "brivane/commands/tabcommands.h"
@@ -82,8 +83,15 @@ public:
     void AddTabForView(int slot);
     void FitTabWidths();
     void ActivateTab();
+    // Closing asks the pages first (see PageCloseQuestion): the tabs close
+    // once their pages agreed, perhaps later; a refusal leaves them as they were.
     void CloseTab() override;
     void CloseAllTabs() override;
+    // For the program's close: true when the pages agreed to a question this
+    // call started earlier (the agreement is used up). Otherwise asks every
+    // page with a tab, returns false, and runs agreed once they all agreed
+    // (nothing when one refused).
+    bool pagesAgreeToClose(std::function<void()> agreed);
     void selectTab(int index);
     void previousTab() override;
     void nextTab() override;
@@ -129,6 +137,9 @@ private:
     // Closes the tab at index through CloseTab, which closes the selected tab.
     void closeTabAt(int index);
     void activateSlot(int slot, bool withTabSteps);
+    void closeTabOfSlot(int slot);
+    void closeAllTabsNow();
+    QList<BrowserView *> viewsWithTabs() const;
     void showWindowCaption();
     // Runs a command on the current view, then gives it the keyboard focus.
     void onCurrentView(const std::function<void(BrowserView &)> &call);
@@ -142,6 +153,8 @@ private:
     ViewSlots m_slots;
     QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
     DoubleClickGate m_gate;
+    PageCloseQuestion m_closeQuestion;
+    bool m_pagesAgreedToClose = false;
     bool m_openInNewTab = false;
     int m_captionLength = 10;
     QString m_captionPrefix;

@@ -1,6 +1,7 @@
 #include "platform/webengine/dialogprompter.h"
 
 #include "platform/webengine/logindialog.h"
+#include "platform/webengine/scriptdialogpanel.h"
 
 #include <QMessageBox>
 
@@ -65,4 +66,17 @@ bool DialogPrompter::askCredentials(QWidget *parent, const QUrl &url, const QStr
     *user = dialog.user();
     *password = dialog.password();
     return true;
+}
+
+QWidget *DialogPrompter::showScriptDialog(QWidget *area, const ScriptDialog &dialog,
+                                          ScriptDialogDone done)
+{
+    return new ScriptDialogPanel(
+        area, dialog, [this](const QString &text) { return LangText(text); }, std::move(done));
+}
+
+QString DialogPrompter::LangText(const QString &text) const
+{
+    const QString translated = m_lookup ? m_lookup(text) : QString();
+    return translated.isEmpty() ? text : translated;
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -78,7 +79,8 @@ WebEngineView::WebEngineView(int slot, QWebEngineProfile *profile, WebEngineView
       m_charsetReloader(new CharsetReloader(m_page)),
       m_commands(std::make_unique<PageCommandRunner>(*this)), m_container(new QFrame(parent)),
       m_layers(new QStackedLayout(m_container)), m_placeholder(new QWidget(m_container)),
-      m_diedPanel(new RendererDiedPanel(m_container))
+      m_diedPanel(new RendererDiedPanel(m_container)),
+      m_dialogs(new PageDialogs(m_services.prompter, m_container, this))
 {
     m_container->setObjectName(QStringLiteral("BrowserView%1").arg(slot));
     m_container->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -117,6 +119,8 @@ void WebEngineView::connectPage()
     m_page->setNewWindowHandler(
         [this](QWebEnginePage::WebWindowType) { return handleNewWindow(); });
     m_page->setStatusHandler([this](const QString &text) { emit StatusTextChange(slot(), text); });
+    m_page->setDialogHandler(
+        [this](const ScriptDialog &dialog) { return handleScriptDialog(dialog); });
 
     connect(m_page, &QWebEnginePage::linkHovered, this,
             [this](const QString &url) { emit StatusTextChange(slot(), url); });
@@ -130,6 +134,10 @@ void WebEngineView::connectPage()
     connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineView::handleLoadFinished);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineView::handleLoadingChanged);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        if (m_closeRequested) {
+            answerClose(true);
+            return;
+        }
         WindowClosingArgs args;
         args.isChildWindow = m_isPopup;
         emit WindowClosing(slot(), &args);
@@ -187,6 +195,51 @@ void WebEngineView::Stop()
 {
     m_navigationRequested = false;
     m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void WebEngineView::RequestClose()
+{
+    if (m_closeRequested)
+        return;
+    m_closeRequested = true;
+    if (!hasDocument() || m_rendererDead || m_dialogs->isShowing()) {
+        // Nobody to ask, or the page holds its user in a dialog.
+        m_dialogs->silence([this] { answerClose(true); });
+        return;
+    }
+    m_page->triggerAction(QWebEnginePage::RequestClose);
+}
+
+void WebEngineView::answerClose(bool agreed)
+{
+    if (!m_closeRequested)
+        return;
+    m_closeRequested = false;
+    // From the event loop: the answer may close the view, which must not
+    // happen inside one of its page's signals.
+    QTimer::singleShot(0, this, [this, agreed] { emit CloseAnswered(slot(), agreed); });
+}
+
+void WebEngineView::ClosePage()
+{
+    // The page agreed already, or is not asked: blanking it, which is a
+    // navigation, must not ask "leave this page?" again.
+    m_leaveWithoutAsking = true;
+    // Stop first: the engine's stop cancels a load that is under way, the
+    // blank page's included.
+    Stop();
+    Navigate(QString());
+}
+
+ScriptDialogAnswer WebEngineView::handleScriptDialog(const ScriptDialog &dialog)
+{
+    const bool leaving = dialog.kind == ScriptDialogKind::LeavePage;
+    if (leaving && m_leaveWithoutAsking)
+        return PageDialogs::safeAnswer(dialog.kind);
+    const ScriptDialogAnswer answer = m_dialogs->ask(dialog);
+    if (leaving && !answer.accepted)
+        answerClose(false);
+    return answer;
 }
 
 void WebEngineView::Refresh2(int)
@@ -251,6 +304,8 @@ QWebEnginePage *WebEngineView::adoptAsPopup()
 void WebEngineView::handleLoadStarted()
 {
     m_navigationRequested = false;
+    m_leaveWithoutAsking = false;
+    m_dialogs->documentChanged();
     // The page's title arrives while it loads: the document exists from here.
     m_loadedOnce = true;
     m_charset.clear();
@@ -494,7 +549,9 @@ bool WebEngineView::hasDocument() const
 
 QString WebEngineView::documentTitle() const
 {
-    return hasDocument() ? m_page->title() : QString();
+    // The page's title falls back to its address when the document has none;
+    // the history entry keeps the document's own title, empty when untitled.
+    return hasDocument() ? m_page->history()->currentItem().title() : QString();
 }
 
 void WebEngineView::setDocumentTitle(const QString &title)

@@ -14,9 +14,11 @@
 //   createWindow                                     -> NewWindow2
 //   urlChanged (a new address was committed)         -> NavigateComplete2
 //   loadFinished, succeeded or not                   -> DownloadComplete
-//   windowCloseRequested                             -> WindowClosing
+//   windowCloseRequested                             -> WindowClosing, or
+//                                                       CloseAnswered after RequestClose
 
 #include "platform/browserview.h"
+#include "platform/webengine/pagedialogs.h"
 #include "platform/webengine/popupattachgate.h"
 
 #include <QFrame>
@@ -65,6 +67,8 @@ public:
     void GoForward() override;
     void GoHome() override;
     void Stop() override;
+    void RequestClose() override;
+    void ClosePage() override;
     void Refresh2(int level) override;
 
     QString LocationURL() const override;
@@ -115,6 +119,8 @@ private:
     void leaveFullScreen();
     void updateLayer();
     void answerEmptyLater(std::function<void(const QString &)> done);
+    ScriptDialogAnswer handleScriptDialog(const ScriptDialog &dialog);
+    void answerClose(bool agreed);
 
     WebEngineViewServices m_services;
     WebEnginePage *m_page;
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<FullScreenWindow> m_fullScreen;
     // Engaged while this view holds a pop-up that may not be shown yet.
     std::optional<PopupAttachGate> m_popupGate;
+    PageDialogs *m_dialogs;
 
     QString m_charset;
     bool m_theaterMode = false;
@@ -137,4 +144,8 @@ private:
     bool m_inBeforeNavigate = false;
     bool m_loadedOnce = false;
     bool m_rendererDead = false;
+    // RequestClose asked the page and its answer has not come yet.
+    bool m_closeRequested = false;
+    // ClosePage's blank page goes without asking the page again.
+    bool m_leaveWithoutAsking = false;
 };

@@ -35,6 +35,13 @@ WebEngineViewFactory::~WebEngineViewFactory()
     delete m_profile;
 }
 
+void WebEngineViewFactory::setTextLookup(const std::function<QString(const QString &)> &lookup)
+{
+    m_downloads->setTextLookup(lookup);
+    if (m_ownPrompter)
+        m_ownPrompter->setTextLookup(lookup);
+}
+
 BrowserView *WebEngineViewFactory::createView(int slot, QWidget *parent)
 {
     return new WebEngineView(slot, m_profile, m_services, parent);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DialogPrompter;
 class DownloadAcceptor;
 class QWebEngineProfile;
 
@@ -30,9 +31,12 @@ public:
     QWebEngineProfile *profile() const { return m_profile; }
     // Where downloads that no download manager takes are asked for and shown.
     DownloadAcceptor *downloads() const { return m_downloads; }
+    // The active language's translation of an English text, for the texts of
+    // the downloads and of the user's dialogs.
+    void setTextLookup(const std::function<QString(const QString &)> &lookup);
 
 private:
-    std::unique_ptr<Prompter> m_ownPrompter;
+    std::unique_ptr<DialogPrompter> m_ownPrompter;
     QWebEngineProfile *m_profile;
     DownloadAcceptor *m_downloads = nullptr;
     WebEngineViewServices m_services;

@@ -63,6 +63,30 @@ void FakeBrowserView::Stop()
     m_calls << QStringLiteral("Stop");
 }
 
+void FakeBrowserView::RequestClose()
+{
+    m_calls << QStringLiteral("RequestClose");
+    m_closeAsked = true;
+    if (!m_holdCloseAnswer)
+        answerClose(m_closeAnswer);
+}
+
+bool FakeBrowserView::answerClose(bool agreed)
+{
+    if (!std::exchange(m_closeAsked, false))
+        return false;
+    emit CloseAnswered(slot(), agreed);
+    return true;
+}
+
+void FakeBrowserView::ClosePage()
+{
+    m_calls << QStringLiteral("ClosePage");
+    m_url = kBlank;
+    m_title.clear();
+    m_busy = false;
+}
+
 void FakeBrowserView::Refresh2(int level)
 {
     m_calls << QStringLiteral("Refresh2 %1").arg(level);

@@ -28,6 +28,11 @@ public:
     void GoForward() override;
     void GoHome() override;
     void Stop() override;
+    // Records "RequestClose" and answers with closeAnswer(), at once unless
+    // the answer is held (answerClose gives it later).
+    void RequestClose() override;
+    // Records "ClosePage"; the view is blank and idle afterwards.
+    void ClosePage() override;
     void Refresh2(int level) override;
     QString LocationURL() const override { return m_url; }
     QString LocationName() const override;
@@ -62,6 +67,11 @@ public:
     void setBusy(bool busy) { m_busy = busy; }
     void setQueryStatus(int command, int status) { m_status.insert(command, status); }
     void setDocument(const QString &markup, const QString &text, const QString &charset);
+    // How the page answers RequestClose (it agrees unless told otherwise).
+    void setCloseAnswer(bool agreed) { m_closeAnswer = agreed; }
+    void holdCloseAnswer(bool hold) { m_holdCloseAnswer = hold; }
+    // Gives a held answer; false when no question waits.
+    bool answerClose(bool agreed);
 
     // --- events; each returns the handlers' answer where there is one
     void fireStatusTextChange(const QString &text);
@@ -85,6 +95,9 @@ private:
     QString m_markup;
     QString m_text;
     bool m_busy = false;
+    bool m_closeAnswer = true;
+    bool m_holdCloseAnswer = false;
+    bool m_closeAsked = false;
     bool m_theaterMode = false;
     ViewLifecycle m_lifecycle = ViewLifecycle::Active;
     QMap<int, int> m_status;

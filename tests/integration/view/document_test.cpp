@@ -47,6 +47,36 @@ TEST_F(DocumentTest, ReadsTitleAddressCharsetMarkupAndText)
     EXPECT_EQ(textOf(view), QStringLiteral("Hello world"));
 }
 
+struct TitleCase
+{
+    const char *name;
+    QByteArray html;
+    const char *title; // the document's own title
+};
+
+class DocumentTitleTest : public ViewTestBed, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(DocumentTitleTest, IsTheDocumentsOwnTitleNeverItsAddress)
+{
+    server.addHtml(QStringLiteral("/page.html"), GetParam().html);
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/page.html"))));
+    ASSERT_TRUE(waitFor([&] { return view->documentTitle() == QLatin1String(GetParam().title); }))
+        << view->documentTitle().toStdString();
+    EXPECT_TRUE(view->hasDocument());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DocumentTitleTest,
+    ::testing::Values(TitleCase{"Untitled", "<p>no title</p>", ""},
+                      TitleCase{"EmptyTitle", "<title></title><p>empty</p>", ""},
+                      TitleCase{"Titled", "<title>Own</title>", "Own"},
+                      TitleCase{"TitledByScript", "<script>document.title = 'Late'</script>",
+                                "Late"}),
+    [](const auto &each) { return std::string(each.param.name); });
+
 TEST_F(DocumentTest, WritesTitleBodyBorderAndTheaterStyle)
 {
     BrowserView *view = loadedView();

@@ -1,12 +1,8 @@
 #include "viewtestbed.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -102,26 +98,6 @@ TEST_F(QuestionsTest, UntrustedCertificateIsRefusedUnlessThePrompterAllows)
     ASSERT_TRUE(load(view, secure.url(QStringLiteral("/secure.html"))));
     EXPECT_EQ(view->LocationName(), QStringLiteral("Secure"));
     EXPECT_EQ(secure.requestCount(QStringLiteral("/secure.html")), 1);
-}
-
-TEST_F(QuestionsTest, ScriptDialogsAskTheUser)
-{
-    server.addHtml(QStringLiteral("/dialogs.html"),
-                   "<title>asking</title><script>alert('Hello');"
-                   "document.title = confirm('Sure?') ? 'confirmed' : 'refused';</script>");
-    QStringList shown;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answerer.start(50);
-    BrowserView *view = createView();
-    view->Navigate(server.url(QStringLiteral("/dialogs.html")).toString());
-    ASSERT_TRUE(waitFor([&] { return view->LocationName() == QLatin1String("confirmed"); }));
-    EXPECT_THAT(shown, ElementsAre(QStringLiteral("Hello"), QStringLiteral("Sure?")));
 }
 
 } // namespace

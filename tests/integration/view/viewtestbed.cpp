@@ -71,6 +71,32 @@ bool RecordingPrompter::askCredentials(QWidget *, const QUrl &url, const QString
     return true;
 }
 
+QWidget *RecordingPrompter::showScriptDialog(QWidget *area, const ScriptDialog &dialog,
+                                             ScriptDialogDone done)
+{
+    static const char *const kinds[] = {"alert", "confirm", "prompt", "leave"};
+    questions << QStringLiteral("%1 %2%3").arg(
+        QLatin1String(kinds[int(dialog.kind)]), dialog.message,
+        dialog.offerToStop ? QStringLiteral(" +stop") : QString());
+    if (!holdScriptDialogs) {
+        done(scriptAnswer);
+        return nullptr;
+    }
+    m_held = std::move(done);
+    heldDialog = new QWidget(area);
+    if (whileHeld)
+        QTimer::singleShot(0, heldDialog, whileHeld);
+    return heldDialog;
+}
+
+bool RecordingPrompter::answerHeldDialog(const ScriptDialogAnswer &answer)
+{
+    if (!heldDialog || !m_held)
+        return false;
+    std::exchange(m_held, {})(answer);
+    return true;
+}
+
 RecordingPrompter *ViewTestBed::prompter()
 {
     return &engine().prompter;

@@ -3,69 +3,21 @@
 // asked for it, and a script pop-up is discarded but kept for close undo.
 // Also: a script address handed over from outside never runs in the page.
 
-#include "brivane/language/uilanguage.h"
-#include "brivane/settings/configuration.h"
-#include "brivane/settings/settingsnames.h"
-#include "brivane/settings/settingsstore.h"
 #include "brivane/window/closeundolist.h"
-#include "brivane/window/mainwindow.h"
-#include "brivane/window/tabmanager.h"
-#include "brivane/window/tabstripmodel.h"
-#include "common/appsettings/appsettings.h"
-#include "platform/storebackend.h"
-#include "platform/webengine/webengineviewfactory.h"
-#include "tests/support/eventwait.h"
-#include "tests/support/loopbackhttpserver.h"
-#include "tests/support/qtprinters.h"
-#include "tests/support/testdirs.h"
-
-#include <QEventLoop>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "tests/integration/window/realwindowfixture.h"
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
-{
-    return waitInEventLoop(condition, timeoutMs);
-}
-
-class PopUpWindowTest : public ::testing::Test
+class PopUpWindowTest : public RealWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listen());
+        RealWindowFixture::SetUp();
         server.addHtml(QStringLiteral("/popup.html"),
                        "<html><head><title>Popup</title></head><body>pop</body></html>");
         server.addHtml(QStringLiteral("/ad.html"),
                        "<html><head><title>Ad</title></head><body>ad</body></html>");
-        backend = std::make_unique<StoreBackend>(dirs.store());
-        store = std::make_unique<SettingsStore>(*backend, [](const QString &) {});
-        appSettings = std::make_unique<AppSettings>(dirs.root());
-        configuration = std::make_unique<Configuration>(
-            *store, *appSettings, Configuration::Folders{dirs.home(), dirs.home()});
-        configuration->EnsureDefaults();
-        for (const char *name : {"OpenHomePageList", "DefauleBrowser", "FlashWindow"})
-            store->WriteNumber(Settings::Root, QString::fromLatin1(name), 0);
-    }
-
-    void start()
-    {
-        language = std::make_unique<UiLanguage>(
-            dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
-        factory = std::make_unique<WebEngineViewFactory>([] { return QString(); });
-        window = std::make_unique<MainWindow>(*store, *configuration, *factory, *language);
-        window->start(QString());
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        factory.reset();
     }
 
     // Opens a page whose script opens `script`'s pop-up right away.
@@ -76,18 +28,6 @@ protected:
                            "</script></body></html>");
         window->tabs().OpenAddress(server.url(QStringLiteral("/opener.html")).toString());
     }
-
-    TabStripModel &strip() { return window->tabs().model(); }
-
-    LoopbackHttpServer server;
-    TestDirs dirs;
-    std::unique_ptr<StoreBackend> backend;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<AppSettings> appSettings;
-    std::unique_ptr<Configuration> configuration;
-    std::unique_ptr<UiLanguage> language;
-    std::unique_ptr<WebEngineViewFactory> factory;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PopUpWindowTest, PopUpBecomesATabWithItsTitle)

@@ -127,7 +127,8 @@ TEST_F(TabManagerTest, ClosingTheOnlyTabBlanksItAndLeavesUndoDisabled)
     view(1)->clearCalls();
     tabs().CloseTab();
     EXPECT_EQ(strip(), QStringLiteral("1*"));
-    EXPECT_EQ(view(1)->navigations(), QStringList{QString()});
+    EXPECT_EQ(view(1)->calls(),
+              (QStringList{QStringLiteral("RequestClose"), QStringLiteral("ClosePage")}));
 }
 
 TEST_F(TabManagerTest, CloseSelectsLeftNeighbourOrNewFirst)
@@ -172,15 +173,21 @@ TEST_F(TabManagerTest, ClosedViewStaysHiddenStopAllReachesItRefreshAllDoesNot)
     EXPECT_TRUE(view(2)->calls().contains(QStringLiteral("Stop")));
 }
 
-TEST_F(TabManagerTest, CloseWithoutUndoDropsThePage)
+TEST_F(TabManagerTest, CloseWithoutUndoEndsThePageAndNothingFollows)
 {
     setNumber("AutomaticallyTab", 1);
+    setNumber("CloseUndo", 0);
     start();
     tabs().NewTab();
     load(2, QStringLiteral("http://b.test/"), QStringLiteral("B"));
     view(2)->clearCalls();
     tabs().CloseTab();
-    EXPECT_EQ(view(2)->navigations(), QStringList{QStringLiteral("about:blank")});
+    // Whatever came after the page's end (a stop cancelled the blank page's
+    // load) would leave the page running.
+    EXPECT_EQ(view(2)->calls(),
+              (QStringList{QStringLiteral("RequestClose"), QStringLiteral("ClosePage")}));
+    EXPECT_EQ(view(2)->LocationURL(), QStringLiteral("about:blank"));
+    EXPECT_EQ(strip(), QStringLiteral("1*"));
 }
 
 TEST_F(TabManagerTest, CloseAllStartsOverWithOneBlankTab)
