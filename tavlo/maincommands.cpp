@@ -6,15 +6,27 @@
 #include <QPointer>
 #include <QTabWidget>
 
-MainCommands::MainCommands(AppSettings settings)
-    : TempMain(std::make_unique<FrmMain>(std::move(settings)))
+MainCommands::MainCommands(AppSettings settings) : m_settings(std::move(settings))
 {
-    connect(TempMain.get(), &FrmMain::OpenUrl, this, &MainCommands::handleOpenUrl);
-    connect(TempMain.get(), &FrmMain::CloseDll, this, &MainCommands::NowClose);
-    connect(TempMain.get(), &FrmMain::RefreshUrl, this, &MainCommands::handleRefreshUrl);
+    window();
 }
 
-MainCommands::~MainCommands() = default;
+MainCommands::~MainCommands()
+{
+    delete TempMain.data();
+}
+
+FrmMain &MainCommands::window()
+{
+    // Docked, the window is a child of the host's bar and goes when the bar does.
+    if (!TempMain) {
+        TempMain = new FrmMain(m_settings);
+        connect(TempMain, &FrmMain::OpenUrl, this, &MainCommands::handleOpenUrl);
+        connect(TempMain, &FrmMain::CloseDll, this, &MainCommands::NowClose);
+        connect(TempMain, &FrmMain::RefreshUrl, this, &MainCommands::handleRefreshUrl);
+    }
+    return *TempMain;
+}
 
 bool MainCommands::OpenPlugInTool()
 {
@@ -24,17 +36,17 @@ bool MainCommands::OpenPlugInTool()
 
 void MainCommands::setInputs(bool popUp, int page)
 {
-    TempMain->MenuTF = popUp;
-    TempMain->ActName2 = ActName;
-    TempMain->ActURL2 = ActURL;
-    TempMain->Page = page;
-    TempMain->Picturehwnd = PlugInBarhWnd;
+    window().MenuTF = popUp;
+    window().ActName2 = ActName;
+    window().ActURL2 = ActURL;
+    window().Page = page;
+    window().Picturehwnd = PlugInBarhWnd;
 }
 
 void MainCommands::showDocked(int page)
 {
     setInputs(false, page);
-    TempMain->showWindow();
+    window().showWindow();
 }
 
 void MainCommands::MenuFov(int &MeLeft, int &MeTop, int &MeHeight)
@@ -42,34 +54,34 @@ void MainCommands::MenuFov(int &MeLeft, int &MeTop, int &MeHeight)
     // A window docked in the bar is closed first, so the list always comes
     // up as a pop-up (a docked one would never be the active window and the
     // focus watch would close it at once).
-    if (TempMain->isLoaded() && !TempMain->MenuTF)
-        TempMain->closeWindow();
+    if (window().isLoaded() && !window().MenuTF)
+        window().closeWindow();
     setInputs(true, 3);
-    const int width = TempMain->widthTwips();
-    TempMain->moveTwips(MeLeft - width / 2, MeTop + 200, width, MeHeight);
-    TempMain->show();
-    TempMain->activateWindow();
-    TempMain->setFocus();
-    TempMain->startFocusWatch();
-    if (auto *tabs = TempMain->findChild<QTabWidget *>(QStringLiteral("Tbs1")))
+    const int width = window().widthTwips();
+    window().moveTwips(MeLeft - width / 2, MeTop + 200, width, MeHeight);
+    window().show();
+    window().activateWindow();
+    window().setFocus();
+    window().startFocusWatch();
+    if (auto *tabs = window().findChild<QTabWidget *>(QStringLiteral("Tbs1")))
         tabs->update();
 }
 
 void MainCommands::URLChange()
 {
-    TempMain->ActName2 = ActName;
-    TempMain->ActURL2 = ActURL;
+    window().ActName2 = ActName;
+    window().ActURL2 = ActURL;
 }
 
 void MainCommands::PlugInBarResize(int &Width, int &Height)
 {
-    TempMain->moveTwips(0, 0, Width, Height);
+    window().moveTwips(0, 0, Width, Height);
 }
 
 void MainCommands::NowClose()
 {
     BrivaneCommand = QStringLiteral("ClosePlugInBar");
-    TempMain->closeWindow();
+    window().closeWindow();
 }
 
 QString MainCommands::AddressEnterDown(QString &)

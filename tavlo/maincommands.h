@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <QPointer>
 
 class MainCommands : public QObject
 {
@@ -52,7 +52,8 @@ public:
     QString BrivaneCommand;
     QString CommandStr;
 
-    FrmMain &window() const { return *TempMain; }
+    // The side-bar window; made anew if the host destroyed it with its bar.
+    FrmMain &window();
 
 private:
     void setInputs(bool popUp, int page);
@@ -60,5 +61,6 @@ private:
     void handleOpenUrl(const QString &url);
     void handleRefreshUrl();
 
-    std::unique_ptr<FrmMain> TempMain;
+    AppSettings m_settings;
+    QPointer<FrmMain> TempMain;
 };
