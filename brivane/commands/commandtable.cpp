@@ -88,6 +88,18 @@ const auto kTable = std::to_array<CommandEntry>({
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
 
+    // The side bar's pages, held pressed while shown; the plug-ins' items
+    // (PlugTools) are added below them at start.
+    menu("menuTools", "", "&Tools"),
+    {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
+     false, true},
+    {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
+     &T::ShowFavoritesBar, false, true},
+    {K::Command, "menuSideHistory", "menuTools", "&History Bar", "", "KeyHistory",
+     &T::ShowHistoryBar, false, true},
+    // The side bar's favorites at the cursor (here until the favorites menu exists).
+    command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
+
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),
     command("menuAddShitList", "menuRMouse", "Add to &Blacklist", "", &T::AddToBlacklist),

@@ -40,6 +40,13 @@ public:
     virtual void NextTab() = 0;
     virtual void FocusAddressBar() = 0;
 
+    // Plug-ins: the side bar's pages (toolbar keys KeySearch, KeyFavorites,
+    // KeyHistory; pressed or released) and its favorites list.
+    virtual void ShowSearchBar() = 0;
+    virtual void ShowFavoritesBar() = 0;
+    virtual void ShowHistoryBar() = 0;
+    virtual void ShowFavoritesList() = 0;
+
     // Options
     virtual void ToggleStatusFilter() = 0;
     virtual void ClearAddresses() = 0;

@@ -9,6 +9,7 @@
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
 #include "brivane/options/shitlistdialog.h"
+#include "brivane/plugins/pluginhost.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
@@ -141,9 +142,20 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
 
     m_timer1.setInterval(kTimer1Interval);
     connect(&m_timer1, &QTimer::timeout, this, &MainWindow::handleTimer1);
+
+    m_plugIns = createPlugInHost();
+    m_address->setPlugInHooks(m_plugIns->addressEnterHooks());
+    m_pageEvents->setNavigationVeto(
+        [this](const QString &url) { return m_plugIns->BeforeNavigate(url); });
+    connect(m_tabs, &TabManager::currentViewActivated, m_plugIns, &PlugInHost::currentPageChanged);
+    connect(m_viewArea, &ViewArea::plugInBarResized, m_plugIns, &PlugInHost::ResizeShownPlugIn);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Plug-in objects go while the bar their windows are docked in still exists.
+    delete m_plugIns;
+}
 
 void MainWindow::buildLayout()
 {
@@ -219,8 +231,10 @@ void MainWindow::MainResize()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_strip && event->type() == QEvent::Resize)
+    if (watched == m_strip && event->type() == QEvent::Resize) {
         MainResize();
+        m_plugIns->ResizeShownPlugIn();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -266,7 +280,7 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
     setEnabled(true);
 
     load(QStringLiteral("Loading Browser ..."));
-    // Later: the plug-ins are loaded here.
+    m_plugIns->startUp(m_menus.menu(QStringLiteral("menuTools")));
     m_tabs->ActivateTab();
     // Later: the floating drop box when "DragTool" is 1.
 
@@ -457,6 +471,7 @@ void MainWindow::applyWindowRectangle()
 
 void MainWindow::handleTimer1()
 {
+    m_plugIns->PollPlugInCommands();
     m_tabs->doubleClickGate().tick();
     handOver();
     writePageList();
@@ -493,14 +508,17 @@ void MainWindow::writePageList()
 
 void MainWindow::PauseWithEvents(int milliseconds)
 {
-    PauseMs(milliseconds, [this] {
-        if (!m_ending)
-            return;
-        if (m_endProgram)
-            m_endProgram();
-        else
-            std::_Exit(0); // everything was saved by the closing sequence
-    });
+    PauseMs(milliseconds, [this] { endIfClosed(); });
+}
+
+void MainWindow::endIfClosed()
+{
+    if (!m_ending)
+        return;
+    if (m_endProgram)
+        m_endProgram();
+    else
+        std::_Exit(0); // everything was saved by the closing sequence
 }
 
 void MainWindow::closeFromSystem()
@@ -527,6 +545,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     m_timer1.stop();
+    m_plugIns->NowClose();
     writePageList();
     const bool keepPages = m_closeSource == CloseSource::System || m_saveOnExit;
     m_store.WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), keepPages ? 1 : 0);
@@ -627,16 +646,7 @@ std::optional<int> MainWindow::storedPlugInBar() const
 
 void MainWindow::TogglePlugInBar()
 {
-    // Opening gives back the width the bar had; closing keeps it, negated.
-    int width = std::abs(storedPlugInBar().value_or(0));
-    if (width < ViewArea::kEdgeLimitTwips)
-        width = std::abs(Configuration::kDefaultPlugInBar);
-    const bool open = !m_viewArea->plugInBarOpen();
-    m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
-    m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"),
-                      QString::number(open ? width : -width));
-    setChecked("menuPlugInBar", open);
-    MainResize();
+    m_plugIns->TogglePlugInBar();
 }
 
 void MainWindow::ToggleFullScreen()

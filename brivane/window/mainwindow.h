@@ -29,6 +29,7 @@ class CoolBarPersistence;
 class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
+class PlugInHost;
 class ProgressPicture;
 class SpeedMeter;
 class SplashWindow;
@@ -109,6 +110,12 @@ public:
     void ClearAddresses() override;
     void OrganizeBlacklist() override;
     void ToggleStatusFilter() override;
+    void ShowSearchBar() override;
+    void ShowFavoritesBar() override;
+    void ShowHistoryBar() override;
+    void ShowFavoritesList() override;
+
+    PlugInHost &plugIns() const { return *m_plugIns; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +141,11 @@ private:
     void applyWindowRectangle();
     void openHomePages();
     void handleTimer1();
+    // The plug-in host and what it reaches of this window (mainwindowplugins.cpp).
+    PlugInHost *createPlugInHost();
+    void showSideBarPage(const char *actionName, const QString &key);
+    // Once the window has finished closing, ends the program at once.
+    void endIfClosed();
 
     SettingsStore &m_store;
     Configuration &m_configuration;
@@ -163,6 +175,7 @@ private:
     QVBoxLayout *m_pageLayout = nullptr;
     TabManager *m_tabs = nullptr;
     PageEvents *m_pageEvents = nullptr;
+    PlugInHost *m_plugIns = nullptr;
     MenuBuilder m_menus;
     QTimer m_timer1;
     QString m_lastPageList;
