@@ -99,6 +99,7 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ShowHistoryBar, false, true},
     // The side bar's favorites at the cursor (here until the favorites menu exists).
     command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
+    command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),

@@ -46,6 +46,8 @@ public:
     virtual void ShowFavoritesBar() = 0;
     virtual void ShowHistoryBar() = 0;
     virtual void ShowFavoritesList() = 0;
+    // The installed plug-ins (the options' "Plug-In" page, in a window of its own).
+    virtual void OpenPlugInPage() = 0;
 
     // Options
     virtual void ToggleStatusFilter() = 0;

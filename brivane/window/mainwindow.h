@@ -30,6 +30,7 @@ class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
 class PlugInHost;
+class PlugInPage;
 class ProgressPicture;
 class SpeedMeter;
 class SplashWindow;
@@ -114,6 +115,7 @@ public:
     void ShowFavoritesBar() override;
     void ShowHistoryBar() override;
     void ShowFavoritesList() override;
+    void OpenPlugInPage() override;
 
     PlugInHost &plugIns() const { return *m_plugIns; }
 
@@ -176,6 +178,7 @@ private:
     TabManager *m_tabs = nullptr;
     PageEvents *m_pageEvents = nullptr;
     PlugInHost *m_plugIns = nullptr;
+    QPointer<PlugInPage> m_plugInPage;
     MenuBuilder m_menus;
     QTimer m_timer1;
     QString m_lastPageList;

@@ -4,6 +4,8 @@
 #include "brivane/window/mainwindow.h"
 
 #include "brivane/commands/commandtable.h"
+#include "brivane/language/uilanguage.h"
+#include "brivane/options/pluginpage.h"
 #include "brivane/plugins/pluginhost.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 PlugInHost *MainWindow::createPlugInHost()
 {
@@ -95,4 +98,27 @@ void MainWindow::ShowHistoryBar()
 void MainWindow::ShowFavoritesList()
 {
     m_plugIns->ShowFavoritesList();
+}
+
+void MainWindow::OpenPlugInPage()
+{
+    if (!m_plugInPage) {
+        const PlugInPage::Actions actions{
+            [this] {
+                return QMessageBox::information(
+                           this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                           m_language.LangText(QStringLiteral("Are you sure?")),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            },
+            [this](const QString &address) { m_tabs->OpenAddress(address); }};
+        m_plugInPage = new PlugInPage(*m_plugIns, actions, this);
+        m_plugInPage->setWindowFlag(Qt::Window);
+        m_plugInPage->setAttribute(Qt::WA_DeleteOnClose);
+        m_plugInPage->setWindowTitle(m_language.LangText(QStringLiteral("Brivane 2001")));
+        m_plugInPage->load();
+        m_language.ApplyLanguage(m_plugInPage);
+    }
+    m_plugInPage->show();
+    m_plugInPage->raise();
+    m_plugInPage->activateWindow();
 }
