@@ -82,6 +82,7 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ToggleStatusFilter, false, true},
     menu("menuClear", "menuOptions", "Cl&ear"),
     command("menuAddresses", "menuClear", "&Addresses", "", &T::ClearAddresses),
+    command("menuClearHistory", "menuClear", "&History", "", &T::ClearHistory),
     separator("menuOptions"),
     command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
     separator("menuOptions"),

@@ -52,5 +52,6 @@ public:
     // Options
     virtual void ToggleStatusFilter() = 0;
     virtual void ClearAddresses() = 0;
+    virtual void ClearHistory() = 0;
     virtual void OrganizeBlacklist() = 0;
 };

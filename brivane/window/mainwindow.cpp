@@ -4,8 +4,10 @@
 #include "brivane/collections/groupfile.h"
 #include "brivane/controls/addressbar.h"
 #include "brivane/controls/addressdragsource.h"
+#include "brivane/controls/combinedcompletionsource.h"
 #include "brivane/controls/typedurlcompletionsource.h"
 #include "brivane/controls/urlautocomplete.h"
+#include "brivane/history/historycompletionsource.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
 #include "brivane/options/shitlistdialog.h"
@@ -119,7 +121,9 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
         m_address->resetEditState();
         m_address->showAddress(address);
     });
+    createHistory();
     connect(m_tabs, &TabManager::viewCreated, this, [this](BrowserView *view) {
+        recordHistoryOf(view);
         connect(view, &BrowserView::NavigateComplete2, this, [this](int slot, const QString &url) {
             if (slot == m_tabs->viewSlots().currentSlot())
                 m_address->showAddress(url);
@@ -275,7 +279,7 @@ void MainWindow::start(const QString &commandLine, SplashWindow *splash)
     load(QStringLiteral("Loading Setting ..."));
     // Later: the favorites menu.
     load(QStringLiteral("Loading Favorites ..."));
-    EnableUrlAutoComplete(m_address, *m_urlSource);
+    EnableUrlAutoComplete(m_address, *m_completionSource);
     // Later: the proxy menu.
     setEnabled(true);
 

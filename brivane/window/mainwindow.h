@@ -19,6 +19,7 @@
 class AddressBar;
 class CloseUndoDialog;
 class HiddenViewKeeper;
+class BrowserView;
 class BrowserViewFactory;
 class ShitListDialog;
 class TypedUrlCompletionSource;
@@ -30,6 +31,9 @@ class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
 class PlugInHost;
+class HistoryKeeper;
+class HistoryCompletionSource;
+class CombinedCompletionSource;
 class PlugInPage;
 class ProgressPicture;
 class SpeedMeter;
@@ -109,6 +113,7 @@ public:
     void AddToBlacklist() override;
     void UndoClose() override;
     void ClearAddresses() override;
+    void ClearHistory() override;
     void OrganizeBlacklist() override;
     void ToggleStatusFilter() override;
     void ShowSearchBar() override;
@@ -118,6 +123,7 @@ public:
     void OpenPlugInPage() override;
 
     PlugInHost &plugIns() const { return *m_plugIns; }
+    HistoryKeeper &history() const { return *m_history; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -146,6 +152,9 @@ private:
     // The plug-in host and what it reaches of this window (mainwindowplugins.cpp).
     PlugInHost *createPlugInHost();
     void showSideBarPage(const char *actionName, const QString &key);
+    // The history keeper and the completion sources (mainwindowhistory.cpp).
+    void createHistory();
+    void recordHistoryOf(BrowserView *view);
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
 
@@ -179,6 +188,9 @@ private:
     PageEvents *m_pageEvents = nullptr;
     PlugInHost *m_plugIns = nullptr;
     QPointer<PlugInPage> m_plugInPage;
+    HistoryKeeper *m_history = nullptr;
+    std::unique_ptr<HistoryCompletionSource> m_historySource;
+    std::unique_ptr<CombinedCompletionSource> m_completionSource;
     MenuBuilder m_menus;
     QTimer m_timer1;
     QString m_lastPageList;
