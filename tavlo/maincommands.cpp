@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QTabWidget>
 
+// The window is made when first needed: building its controls is the
+// window's load, which the host's start must not pay for.
 MainCommands::MainCommands(AppSettings settings) : m_settings(std::move(settings))
-{
-    window();
-}
+{}
 
 MainCommands::~MainCommands()
 {
