@@ -137,3 +137,47 @@ TEST_F(PlugInHostWindow, TabChangesAndTheCloseReachEveryPlugIn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlugInHostWindow, SideBarPagesSwitchThroughACloseAndOneStaysPressed)
+{
+    install({QStringLiteral("a:Recorder:Brivane &ExBar")});
+    start();
+    ASSERT_EQ(window->plugIns().table().sideBarSlot, 1);
+    clearCalls();
+    action("menuSideFavorites")->trigger();
+    EXPECT_TRUE(barOpen());
+    EXPECT_EQ(calls(1).mid(0, 2),
+              (QStringList{QStringLiteral("NowClose"), QStringLiteral("OpenFov")}));
+
+    clearCalls();
+    action("menuSideSearch")->trigger();
+    EXPECT_TRUE(barOpen()) << "closed by the plug-in's ClosePlugInBar, then opened again";
+    EXPECT_TRUE(calls(1).contains(QStringLiteral("OpenSearch")));
+    EXPECT_TRUE(action("menuSideSearch")->isChecked());
+    EXPECT_FALSE(action("menuSideFavorites")->isChecked());
+    EXPECT_FALSE(action("menuSideHistory")->isChecked());
+
+    // Releasing the pressed page asks the plug-in to close; the bar follows
+    // at the next poll.
+    clearCalls();
+    action("menuSideSearch")->trigger();
+    EXPECT_EQ(calls(1), QStringList{QStringLiteral("NowClose")});
+    EXPECT_TRUE(barOpen());
+    window->plugIns().PollPlugInCommands();
+    EXPECT_FALSE(barOpen());
+}
+
+TEST_F(PlugInHostWindow, AWindowClosedDuringTheAnimationEndsTheProgram)
+{
+    start();
+    int ended = 0;
+    window->setProgramEnd([&ended] { ++ended; });
+    QMetaObject::invokeMethod(
+        window.get(), [this] { window->close(); }, Qt::QueuedConnection);
+    action("menuPlugInBar")->trigger();
+    EXPECT_GE(ended, 1) << "the close ran between two steps and ended the program there";
+}
+
+} // namespace
