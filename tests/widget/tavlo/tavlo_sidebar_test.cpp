@@ -118,6 +118,29 @@ TEST_F(TavloSideBar, OpenPlugInToolDocksTheSearchPageAndTheHostSizesIt)
     EXPECT_EQ(control<QTreeWidget>("Tv1")->topLevelItemCount(), 0);
 }
 
+TEST_F(TavloSideBar, EachShowingIsAFreshLoadOnItsPage)
+{
+    const struct
+    {
+        const char *member;
+        const char *page;
+    } cases[] = {{"OpenFov", "ZFov"}, {"OpenHtmlSearch", "ZFov"}, {"OpenSearch", "ZSearch"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member);
+        PlugInProtocol::NowClose(tavlo);
+        ASSERT_TRUE(PlugInCall::invoke(tavlo, c.member));
+        EXPECT_EQ(control<QTabWidget>("Tbs1")->currentWidget()->objectName(),
+                  QString::fromLatin1(c.page));
+    }
+    // Until the favorites tree lands, the page shows the folder's root alone.
+    PlugInProtocol::NowClose(tavlo);
+    PlugInCall::invoke(tavlo, "OpenFov");
+    const QTreeWidget *favorites = control<QTreeWidget>("FovTree");
+    ASSERT_EQ(favorites->topLevelItemCount(), 1);
+    EXPECT_EQ(favorites->topLevelItem(0)->text(0), QStringLiteral("Favorites"));
+    EXPECT_EQ(favorites->topLevelItem(0)->childCount(), 0);
+}
+
 TEST_F(TavloSideBar, ThreeCheckedEnginesReachTheHostInTableOrderNoneLost)
 {
     PlugInProtocol::OpenPlugInTool(tavlo);
