@@ -1,5 +1,7 @@
 #include "platform/runtimepaths.h"
 
+#include "common/appsettings/userfolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -98,10 +100,7 @@ QString appSettingsFolder()
 
 QString favoritesFolder()
 {
-    const QString favorites = fromEnv("BRIVANE_FAVORITES");
-    if (!favorites.isEmpty())
-        return QDir::cleanPath(favorites);
-    return QDir::cleanPath(xdgDataHome() + QStringLiteral("/brivane/Favorites"));
+    return UserFolders::favoritesFolder();
 }
 
 QString webProfileFolder()

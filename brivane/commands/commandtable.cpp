@@ -83,11 +83,25 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ToggleStatusFilter, false, true},
     menu("menuClear", "menuOptions", "Cl&ear"),
     command("menuAddresses", "menuClear", "&Addresses", "", &T::ClearAddresses),
+    command("menuClearHistory", "menuClear", "&History", "", &T::ClearHistory),
     separator("menuOptions"),
     command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
     separator("menuOptions"),
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
+
+    // The side bar's pages, held pressed while shown; the plug-ins' items
+    // (PlugTools) are added below them at start.
+    menu("menuTools", "", "&Tools"),
+    {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
+     false, true},
+    {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
+     &T::ShowFavoritesBar, false, true},
+    {K::Command, "menuSideHistory", "menuTools", "&History Bar", "", "KeyHistory",
+     &T::ShowHistoryBar, false, true},
+    // The side bar's favorites at the cursor (here until the favorites menu exists).
+    command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
+    command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),

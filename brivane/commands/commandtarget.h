@@ -25,8 +25,18 @@ public:
     virtual void ToggleLinksBand() = 0;
     virtual void FocusAddressBar() = 0;
 
+    // Plug-ins: the side bar's pages (toolbar keys KeySearch, KeyFavorites,
+    // KeyHistory; pressed or released) and its favorites list.
+    virtual void ShowSearchBar() = 0;
+    virtual void ShowFavoritesBar() = 0;
+    virtual void ShowHistoryBar() = 0;
+    virtual void ShowFavoritesList() = 0;
+    // The installed plug-ins (the options' "Plug-In" page, in a window of its own).
+    virtual void OpenPlugInPage() = 0;
+
     // Options
     virtual void ToggleStatusFilter() = 0;
     virtual void ClearAddresses() = 0;
+    virtual void ClearHistory() = 0;
     virtual void OrganizeBlacklist() = 0;
 };

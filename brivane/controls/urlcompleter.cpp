@@ -29,7 +29,8 @@ QStringList UrlCompleter::offered() const
 void UrlCompleter::handleTextEdited(const QString &text)
 {
     const QStringList offers =
-        text.isEmpty() ? QStringList() : UrlCompletionMatcher::matches(text, m_source->addresses());
+        text.isEmpty() ? QStringList()
+                       : UrlCompletionMatcher::matches(text, m_source->addressesFor(text));
     if (offers != m_offers->stringList())
         m_offers->setStringList(offers);
 }

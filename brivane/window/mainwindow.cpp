@@ -4,11 +4,14 @@
 #include "brivane/collections/groupfile.h"
 #include "brivane/controls/addressbar.h"
 #include "brivane/controls/addressdragsource.h"
+#include "brivane/controls/combinedcompletionsource.h"
 #include "brivane/controls/typedurlcompletionsource.h"
 #include "brivane/controls/urlautocomplete.h"
+#include "brivane/history/historycompletionsource.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
 #include "brivane/options/shitlistdialog.h"
+#include "brivane/plugins/pluginhost.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/homepages.h"
 #include "brivane/settings/settingsnames.h"
@@ -126,7 +129,9 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
         m_address->resetEditState();
         m_address->showAddress(address);
     });
+    createHistory();
     connect(m_tabs, &TabManager::viewCreated, this, [this](BrowserView *view) {
+        recordHistoryOf(view);
         connect(view, &BrowserView::NavigateComplete2, this, [this](int slot, const QString &url) {
             if (slot == m_tabs->viewSlots().currentSlot())
                 m_address->showAddress(url);
@@ -150,6 +155,12 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     m_timer1.setInterval(kTimer1Interval);
     connect(&m_timer1, &QTimer::timeout, this, &MainWindow::handleTimer1);
 
+    m_plugIns = createPlugInHost();
+    m_address->setPlugInHooks(m_plugIns->addressEnterHooks());
+    m_pageEvents->setNavigationVeto(
+        [this](const QString &url) { return m_plugIns->BeforeNavigate(url); });
+    connect(m_tabs, &TabManager::currentViewActivated, m_plugIns, &PlugInHost::currentPageChanged);
+    connect(m_viewArea, &ViewArea::plugInBarResized, m_plugIns, &PlugInHost::ResizeShownPlugIn);
     m_session = std::make_unique<SessionKeeper>(m_store, [this] {
         QStringList addresses;
         for (int index = 0; index < m_model->count(); ++index) {
@@ -163,7 +174,11 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     buildStartup();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Plug-in objects go while the bar their windows are docked in still exists.
+    delete m_plugIns;
+}
 
 void MainWindow::buildLayout()
 {
@@ -239,8 +254,10 @@ void MainWindow::MainResize()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_strip && event->type() == QEvent::Resize)
+    if (watched == m_strip && event->type() == QEvent::Resize) {
         MainResize();
+        m_plugIns->ResizeShownPlugIn();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -285,11 +302,12 @@ void MainWindow::buildStartup()
     s.append(QStringLiteral("favorites menu"),
              [this] { load(QStringLiteral("Loading Favorites ...")); });
     s.append(QStringLiteral("address completion"), [this] {
-        EnableUrlAutoComplete(m_address, *m_urlSource);
+        EnableUrlAutoComplete(m_address, *m_completionSource);
         setEnabled(true);
     });
     s.append(QStringLiteral("plug-ins"), [this] {
         load(QStringLiteral("Loading Browser ..."));
+        m_plugIns->startUp(m_menus.menu(QStringLiteral("menuTools")));
         m_tabs->ActivateTab();
     });
     s.append(QStringLiteral("skin"), [this] {
@@ -485,6 +503,7 @@ void MainWindow::ApplySettings()
 
 void MainWindow::handleTimer1()
 {
+    m_plugIns->PollPlugInCommands();
     m_tabs->doubleClickGate().tick();
     handOver();
     m_session->writePageList();
@@ -505,10 +524,13 @@ void MainWindow::handOver()
 
 void MainWindow::PauseWithEvents(int milliseconds)
 {
-    PauseMs(milliseconds, [this] {
-        if (m_ending)
-            endProgram();
-    });
+    PauseMs(milliseconds, [this] { endIfClosed(); });
+}
+
+void MainWindow::endIfClosed()
+{
+    if (m_ending)
+        endProgram();
 }
 
 void MainWindow::closeFromSystem()
@@ -550,8 +572,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_closeSource == CloseSource::User && !m_starting &&
-        m_model->count() > kTabsBeforeAsking) {
+    if (m_closeSource == CloseSource::User && !m_starting && m_model->count() > kTabsBeforeAsking) {
         const auto answer =
             QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
                                      m_language.LangText(QStringLiteral("Are you sure?")),
@@ -563,6 +584,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     m_timer1.stop();
+    m_plugIns->NowClose();
     m_session->writePageList();
     m_session->markClosed(m_closeSource == CloseSource::System || m_saveOnExit);
 
@@ -606,15 +628,7 @@ void MainWindow::setChecked(WindowHandler command, bool checked)
 
 void MainWindow::TogglePlugInBar()
 {
-    // Opening gives back the width the bar had; closing keeps it, negated.
-    int width = std::abs(m_configuration.plugInBar().value_or(0));
-    if (width < ViewArea::kEdgeLimitTwips)
-        width = std::abs(Configuration::kDefaultPlugInBar);
-    const bool open = !m_viewArea->plugInBarOpen();
-    m_viewArea->setPlugInBarWidth(open ? width : ViewArea::kClosedWidthTwips);
-    m_configuration.write(Settings::PlugInBar, QString::number(open ? width : -width));
-    setChecked(&CommandTarget::TogglePlugInBar, open);
-    MainResize();
+    m_plugIns->TogglePlugInBar();
 }
 
 bool MainWindow::isFullScreenMode() const

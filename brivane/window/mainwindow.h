@@ -20,6 +20,7 @@
 class AddressBar;
 class CloseUndoDialog;
 class HiddenViewKeeper;
+class BrowserView;
 class BrowserViewFactory;
 class ShitListDialog;
 class TypedUrlCompletionSource;
@@ -33,6 +34,11 @@ class CoolBarPersistence;
 class CoolBarStoreSettings;
 class UiLanguage;
 class PageEvents;
+class PlugInHost;
+class HistoryKeeper;
+class HistoryCompletionSource;
+class CombinedCompletionSource;
+class PlugInPage;
 class ProgressPicture;
 class SpeedMeter;
 class SplashWindow;
@@ -99,8 +105,17 @@ public:
     void AddToBlacklist() override;
     void UndoClose() override;
     void ClearAddresses() override;
+    void ClearHistory() override;
     void OrganizeBlacklist() override;
     void ToggleStatusFilter() override;
+    void ShowSearchBar() override;
+    void ShowFavoritesBar() override;
+    void ShowHistoryBar() override;
+    void ShowFavoritesList() override;
+    void OpenPlugInPage() override;
+
+    PlugInHost &plugIns() const { return *m_plugIns; }
+    HistoryKeeper &history() const { return *m_history; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -124,6 +139,14 @@ private:
     void placeTabStrip(bool onTop);
     void openHomePages();
     void handleTimer1();
+    // The plug-in host and what it reaches of this window (mainwindowplugins.cpp).
+    PlugInHost *createPlugInHost();
+    void showSideBarPage(const char *actionName, const QString &key);
+    // The history keeper and the completion sources (mainwindowhistory.cpp).
+    void createHistory();
+    void recordHistoryOf(BrowserView *view);
+    // Once the window has finished closing, ends the program at once.
+    void endIfClosed();
 
     SettingsStore &m_store;
     Configuration &m_configuration;
@@ -153,6 +176,11 @@ private:
     QVBoxLayout *m_pageLayout = nullptr;
     TabManager *m_tabs = nullptr;
     PageEvents *m_pageEvents = nullptr;
+    PlugInHost *m_plugIns = nullptr;
+    QPointer<PlugInPage> m_plugInPage;
+    HistoryKeeper *m_history = nullptr;
+    std::unique_ptr<HistoryCompletionSource> m_historySource;
+    std::unique_ptr<CombinedCompletionSource> m_completionSource;
     MenuBuilder m_menus;
     QTimer m_timer1;
     StartupSequence m_startup;

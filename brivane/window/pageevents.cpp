@@ -51,7 +51,11 @@ void PageEvents::BeforeNavigate2(int slot, BeforeNavigateArgs *args)
         return;
     if (args->url == QLatin1String("http:///"))
         view->Navigate(kBlank);
-    // Later: the plug-ins' veto and the download managers' hand-off come here.
+    if (m_veto && m_veto(args->url)) {
+        args->cancel = true;
+        return;
+    }
+    // Later: the download managers' hand-off comes here.
     applyBlacklist(slot, args);
 
     if (m_tabs.viewSlots().mark(slot) == ViewSlots::kMarkNewWindow && args->url != kBlank)

@@ -7,7 +7,9 @@
 #include "brivane/window/statusfilter.h"
 
 #include <QObject>
+
 #include <QString>
+#include <functional>
 
 class Blacklist;
 class BlacklistStore;
@@ -36,6 +38,11 @@ public:
     void ProgressChange(int slot, int progress, int maximum);
 
     StatusFilter &statusFilter() { return m_statusFilter; }
+    // Asked before every navigation of every view; true cancels it.
+    void setNavigationVeto(std::function<bool(const QString &url)> veto)
+    {
+        m_veto = std::move(veto);
+    }
 
 Q_SIGNALS:
     void statusTextShown(const QString &text);
@@ -57,4 +64,5 @@ private:
     Blacklist &m_shitList;
     BlacklistStore &m_blacklistStore;
     StatusFilter m_statusFilter;
+    std::function<bool(const QString &url)> m_veto;
 };

@@ -1,0 +1,99 @@
+#include "brivane/options/pluginpage.h"
+
+#include "brivane/plugins/plugincall.h"
+#include "brivane/plugins/plugindescriptor.h"
+#include "brivane/plugins/pluginhost.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+PlugInPage::PlugInPage(PlugInHost &host, Actions actions, QWidget *parent)
+    : QWidget(parent), m_host(host), m_actions(std::move(actions)), m_names(new QListWidget(this)),
+      m_paths(new QListWidget(this)), m_info(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("ZPlugIn"));
+    m_names->setObjectName(QStringLiteral("PlugList"));
+    m_paths->setObjectName(QStringLiteral("PlugPathList"));
+    m_paths->hide();
+    m_info->setObjectName(QStringLiteral("InfText"));
+    m_info->setReadOnly(true);
+    m_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_names, 0, 0, 4, 1);
+    const auto button = [this, grid](const char *text, int row, void (PlugInPage::*run)()) {
+        auto *created = new QPushButton(QString::fromLatin1(text), this);
+        created->setObjectName(QString::fromLatin1(text).remove(QLatin1Char(' ')));
+        connect(created, &QPushButton::clicked, this, run);
+        grid->addWidget(created, row, row < 3 ? 1 : 0);
+    };
+    button("Setting", 0, &PlugInPage::Setting);
+    button("About", 1, &PlugInPage::About);
+    button("Delete", 2, &PlugInPage::Delete);
+    button("Get More", 4, &PlugInPage::GetMore);
+    grid->addWidget(m_info, 5, 0, 1, 2);
+
+    connect(m_names, &QListWidget::currentRowChanged, this, &PlugInPage::selectRow);
+}
+
+void PlugInPage::load()
+{
+    m_names->clear();
+    m_paths->clear();
+    m_rowSlots.clear();
+    const QList<ScannedPlugIn> found = m_host.listScan();
+    for (qsizetype index = 0; index < found.size(); ++index) {
+        if (!found[index].created)
+            continue;
+        m_names->addItem(found[index].name);
+        m_paths->addItem(found[index].descriptor);
+        m_rowSlots.append(static_cast<int>(index) + 1);
+    }
+}
+
+void PlugInPage::selectRow(int row)
+{
+    if (row < 0 || row >= m_paths->count())
+        return;
+    if (m_names->currentRow() != row)
+        m_names->setCurrentRow(row);
+    m_info->setPlainText(PlugInDescriptor::infoText(m_paths->item(row)->text()));
+}
+
+void PlugInPage::callSelected(const char *member)
+{
+    const int row = m_names->currentRow();
+    if (row >= 0)
+        PlugInCall::invoke(m_host.table().at(rowSlot(row)), member);
+}
+
+void PlugInPage::Setting()
+{
+    callSelected("OpenSettingWindow");
+}
+
+void PlugInPage::About()
+{
+    callSelected("OpenAboutWindow");
+}
+
+void PlugInPage::Delete()
+{
+    const int row = m_names->currentRow();
+    if (row < 0 || rowSlot(row) == m_host.table().sideBarSlot)
+        return;
+    if (!m_actions.confirmDelete())
+        return;
+    QFile::remove(m_paths->item(row)->text());
+    delete m_paths->takeItem(row);
+    delete m_names->takeItem(row);
+    m_rowSlots.removeAt(row);
+}
+
+void PlugInPage::GetMore()
+{
+    m_actions.openAddress(kGetMoreAddress);
+}

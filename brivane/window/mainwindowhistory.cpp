@@ -1,0 +1,42 @@
+// The main window's side of the history: every view's finished loads are
+// kept, the address bar completes from them after the typed addresses, and
+// Options > Clear > History empties them after a question.
+
+#include "brivane/window/mainwindow.h"
+
+#include "brivane/controls/combinedcompletionsource.h"
+#include "brivane/controls/typedurlcompletionsource.h"
+#include "brivane/history/historycompletionsource.h"
+#include "brivane/history/historykeeper.h"
+#include "brivane/language/uilanguage.h"
+#include "common/appsettings/userfolders.h"
+#include "platform/browserview.h"
+#include "platform/runtimepaths.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+void MainWindow::createHistory()
+{
+    // Beside the settings store, so a test's store brings its own history.
+    const QString file =
+        QFileInfo(RuntimePaths::storeFile()).absolutePath() + QStringLiteral("/history.sqlite");
+    m_history = new HistoryKeeper(file, UserFolders::historyFolder(), this);
+    m_historySource = std::make_unique<HistoryCompletionSource>(file);
+    m_completionSource = std::make_unique<CombinedCompletionSource>(*m_urlSource, *m_historySource);
+}
+
+void MainWindow::recordHistoryOf(BrowserView *view)
+{
+    connect(view, &BrowserView::DownloadComplete, m_history,
+            [this, view] { m_history->recordVisit(view->LocationURL(), view->LocationName()); });
+}
+
+void MainWindow::ClearHistory()
+{
+    const auto answer = QMessageBox::information(
+        this, m_language.LangText(QStringLiteral("Brivane 2001")),
+        m_language.LangText(QStringLiteral("Are you sure?")), QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        m_history->clear();
+}
