@@ -139,7 +139,7 @@ void WebEngineView::connectPage()
             return;
         }
         WindowClosingArgs args;
-        args.isChildWindow = m_isPopup;
+        args.isChildWindow = m_load.isPopup();
         emit WindowClosing(slot(), &args);
     });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
@@ -172,7 +172,7 @@ void WebEngineView::Navigate(const QString &address)
     const QUrl url = addressToUrl(address);
     if (!url.isValid() || isSpecialLocalFile(url))
         return;
-    m_navigationRequested = url != kBlank;
+    m_load.requested(url != kBlank);
     m_page->load(url);
 }
 
@@ -193,7 +193,7 @@ void WebEngineView::GoHome()
 
 void WebEngineView::Stop()
 {
-    m_navigationRequested = false;
+    m_load.stopped();
     m_page->triggerAction(QWebEnginePage::Stop);
 }
 
@@ -202,7 +202,7 @@ void WebEngineView::RequestClose()
     if (m_closeRequested)
         return;
     m_closeRequested = true;
-    if (!hasDocument() || m_rendererDead || m_dialogs->isShowing()) {
+    if (!hasDocument() || m_load.rendererDead() || m_dialogs->isShowing()) {
         // Nobody to ask, or the page holds its user in a dialog.
         m_dialogs->silence([this] { answerClose(true); });
         return;
@@ -268,8 +268,7 @@ bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::Nav
         if (args.cancel)
             return false;
     }
-    if (m_popupGate)
-        m_popupGate->navigationStarted(url);
+    m_load.navigationAccepted(url);
     return true;
 }
 
@@ -291,11 +290,7 @@ QWebEnginePage *WebEngineView::adoptAsPopup()
     // come from a real address the page must not be in a widget (see
     // PopupAttachGate), so the widget goes now and comes back later.
     detachEngineView();
-    m_popupGate.emplace();
-    m_isPopup = true;
-    m_navigationRequested = false;
-    m_loadedOnce = false;
-    m_rendererDead = false;
+    m_load.adoptedAsPopup();
     m_charset.clear();
     updateLayer();
     return m_page;
@@ -303,27 +298,23 @@ QWebEnginePage *WebEngineView::adoptAsPopup()
 
 void WebEngineView::handleLoadStarted()
 {
-    m_navigationRequested = false;
+    const bool wasDead = m_load.rendererDead();
+    m_load.loadStarted();
     m_leaveWithoutAsking = false;
     m_dialogs->documentChanged();
-    // The page's title arrives while it loads: the document exists from here.
-    m_loadedOnce = true;
     m_charset.clear();
-    if (m_rendererDead) {
-        m_rendererDead = false;
+    if (wasDead)
         updateLayer();
-    }
 }
 
 void WebEngineView::handleLoadFinished(bool ok)
 {
-    m_navigationRequested = false;
-    m_loadedOnce = true;
+    m_load.loadFinished();
     m_charsetReloader->loadEnded();
     // The end of a load is progress -1 of 0, as the old view reported it: the
     // progress picture then reads "0%" rather than a negative figure.
     emit ProgressChange(slot(), -1, 0);
-    if (ok && !m_rendererDead) {
+    if (ok && !m_load.rendererDead()) {
         m_replies->run(m_page, PageScripts::characterSet(), [this](const QString &charset) {
             if (!charset.isEmpty())
                 m_charset = charset;
@@ -334,24 +325,18 @@ void WebEngineView::handleLoadFinished(bool ok)
 
 void WebEngineView::handleLoadingChanged(const QWebEngineLoadingInfo &info)
 {
-    if (!m_popupGate || m_popupGate->isOpen())
+    if (!m_load.popupWaiting())
         return;
     const bool committed =
         info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
         (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.isErrorPage());
-    if (m_popupGate->loadEnded(info.url(), committed))
+    if (m_load.popupLoadChanged(info.url(), committed))
         attachEngineView();
 }
 
 bool WebEngineView::Busy() const
 {
-    // The engine reports 100% progress well before the load has finished:
-    // busy follows the loading state, from the request until the end.
-    // Blanking a view is instant to its callers: a blank view is idle, so
-    // the next address may reuse it.
-    if (!m_navigationRequested && m_page->requestedUrl() == kBlank)
-        return false;
-    return m_navigationRequested || m_page->isLoading();
+    return m_load.busy(m_page->isLoading(), m_page->requestedUrl() == kBlank);
 }
 
 QString WebEngineView::LocationURL() const
@@ -392,7 +377,7 @@ void WebEngineView::setTheaterMode(bool on)
         scripts.remove(existing);
     if (on)
         scripts.insert(style);
-    if (hasDocument() && !m_rendererDead)
+    if (hasDocument() && !m_load.rendererDead())
         m_page->runJavaScript(PageScripts::applyTheater(on), QWebEngineScript::ApplicationWorld);
 }
 
@@ -432,7 +417,7 @@ void WebEngineView::detachEngineView()
 
 void WebEngineView::updateLayer()
 {
-    if (m_rendererDead)
+    if (m_load.rendererDead())
         m_layers->setCurrentWidget(m_diedPanel);
     else if (m_engineView && !m_fullScreen)
         m_layers->setCurrentWidget(m_engineView);
@@ -479,8 +464,7 @@ void WebEngineView::handleRendererTerminated(QWebEnginePage::RenderProcessTermin
 {
     if (status == QWebEnginePage::NormalTerminationStatus)
         return;
-    m_rendererDead = true;
-    m_navigationRequested = false;
+    m_load.rendererDied();
     leaveFullScreen();
     m_replies->answerAllEmpty();
     updateLayer();
@@ -544,7 +528,7 @@ void WebEngineView::ExecWB(int command, int option, const QVariant &argument)
 
 bool WebEngineView::hasDocument() const
 {
-    return m_loadedOnce && m_page->url() != kBlank;
+    return m_load.hasDocument(m_page->url() == kBlank);
 }
 
 QString WebEngineView::documentTitle() const
@@ -556,7 +540,7 @@ QString WebEngineView::documentTitle() const
 
 void WebEngineView::setDocumentTitle(const QString &title)
 {
-    if (hasDocument() && !m_rendererDead)
+    if (hasDocument() && !m_load.rendererDead())
         m_page->runJavaScript(PageScripts::setTitle(title), QWebEngineScript::ApplicationWorld);
 }
 
@@ -573,7 +557,7 @@ void WebEngineView::setDocumentCharset(const QString &charset)
 
 void WebEngineView::setBodyBorder(const BodyBorder &border)
 {
-    if (hasDocument() && !m_rendererDead)
+    if (hasDocument() && !m_load.rendererDead())
         m_page->runJavaScript(PageScripts::setBodyBorder(border),
                               QWebEngineScript::ApplicationWorld);
 }
@@ -590,7 +574,7 @@ void WebEngineView::documentText(std::function<void(const QString &)> done)
 
 void WebEngineView::runScript(const QString &script, std::function<void(const QString &)> done)
 {
-    if (!hasDocument() || m_rendererDead) {
+    if (!hasDocument() || m_load.rendererDead()) {
         answerEmptyLater(std::move(done));
         return;
     }

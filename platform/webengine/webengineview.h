@@ -19,7 +19,7 @@
 
 #include "platform/browserview.h"
 #include "platform/webengine/pagedialogs.h"
-#include "platform/webengine/popupattachgate.h"
+#include "platform/webengine/viewloadstate.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -28,7 +28,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class CharsetReloader;
 class FullScreenWindow;
@@ -133,17 +132,13 @@ private:
     RendererDiedPanel *m_diedPanel;
     QPointer<QWebEngineView> m_engineView;
     std::unique_ptr<FullScreenWindow> m_fullScreen;
-    // Engaged while this view holds a pop-up that may not be shown yet.
-    std::optional<PopupAttachGate> m_popupGate;
     PageDialogs *m_dialogs;
 
     QString m_charset;
+    ViewLoadState m_load;
     bool m_theaterMode = false;
-    bool m_isPopup = false;
-    bool m_navigationRequested = false;
+    // A BeforeNavigate2 handler is running; a Navigate from it waits.
     bool m_inBeforeNavigate = false;
-    bool m_loadedOnce = false;
-    bool m_rendererDead = false;
     // RequestClose asked the page and its answer has not come yet.
     bool m_closeRequested = false;
     // ClosePage's blank page goes without asking the page again.
