@@ -11,7 +11,7 @@
 #include "brivane/settings/settingsstore.h"
 #include "brivane/settings/storenotices.h"
 #include "brivane/window/mainwindow.h"
-#include "brivane/window/splashwindow.h"
+#include "brivane/window/session/splashwindow.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/instancelock.h"
 #include "platform/runtimepaths.h"

@@ -10,9 +10,9 @@
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
-#include "brivane/window/tabmanager.h"
-#include "brivane/window/tabwidthrule.h"
-#include "brivane/window/viewarea.h"
+#include "brivane/window/layout/viewarea.h"
+#include "brivane/window/tabs/tabmanager.h"
+#include "brivane/window/tabs/tabwidthrule.h"
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
 

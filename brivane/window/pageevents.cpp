@@ -4,9 +4,9 @@
 #include "brivane/collections/blackliststore.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/window/progressrule.h"
-#include "brivane/window/tabmanager.h"
-#include "brivane/window/tabstripmodel.h"
+#include "brivane/window/status/progressrule.h"
+#include "brivane/window/tabs/tabmanager.h"
+#include "brivane/window/tabs/tabstripmodel.h"
 #include "platform/browserview.h"
 
 #include <QApplication>

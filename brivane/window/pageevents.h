@@ -4,7 +4,7 @@
 // tab, page borders follow the "Bordersolid" setting, and the status text of
 // the current view reaches the status bar.
 
-#include "brivane/window/statusfilter.h"
+#include "brivane/window/status/statusfilter.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "brivane/settings/handover.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
-#include "brivane/window/pagelist.h"
+#include "brivane/window/session/pagelist.h"
 
 namespace {
 const QString kList = QStringLiteral("Url");

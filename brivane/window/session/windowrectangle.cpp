@@ -2,7 +2,7 @@
 
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/window/tabwidthrule.h"
+#include "brivane/window/tabs/tabwidthrule.h"
 
 #include <QGuiApplication>
 #include <QScreen>

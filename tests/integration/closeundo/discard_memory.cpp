@@ -7,7 +7,7 @@
 //
 //   closeundo_discard_memory [views]
 
-#include "brivane/window/hiddenviewkeeper.h"
+#include "brivane/window/closeundo/hiddenviewkeeper.h"
 #include "platform/webengine/webengineview.h"
 #include "platform/webengine/webengineviewfactory.h"
 #include "tests/support/loopbackhttpserver.h"

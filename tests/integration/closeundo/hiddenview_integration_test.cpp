@@ -1,7 +1,7 @@
 // A closed tab's view put to sleep by the keeper with the real engine: it
 // keeps its address, title and history through a discard and comes back.
 
-#include "brivane/window/hiddenviewkeeper.h"
+#include "brivane/window/closeundo/hiddenviewkeeper.h"
 #include "tests/integration/view/viewtestbed.h"
 
 #include <QWebEnginePage>

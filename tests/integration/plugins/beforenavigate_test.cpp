@@ -8,7 +8,7 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/mainwindow.h"
-#include "brivane/window/tabmanager.h"
+#include "brivane/window/tabs/tabmanager.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/storebackend.h"
 #include "platform/webengine/webengineviewfactory.h"

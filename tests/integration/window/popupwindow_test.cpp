@@ -3,7 +3,7 @@
 // asked for it, and a script pop-up is discarded but kept for close undo.
 // Also: a script address handed over from outside never runs in the page.
 
-#include "brivane/window/closeundolist.h"
+#include "brivane/window/closeundo/closeundolist.h"
 #include "tests/integration/window/realwindowfixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "brivane/language/uilanguage.h"
-#include "brivane/window/tabstrip.h"
-#include "brivane/window/tabstripmodel.h"
+#include "brivane/window/tabs/tabstrip.h"
+#include "brivane/window/tabs/tabstripmodel.h"
 #include "tests/unit/language/languagetestsupport.h"
 
 #include <QAction>

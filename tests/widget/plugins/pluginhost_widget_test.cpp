@@ -5,7 +5,7 @@
 #include "brivane/controls/addressbar.h"
 #include "brivane/plugins/plugincall.h"
 #include "brivane/plugins/pluginhost.h"
-#include "brivane/window/viewarea.h"
+#include "brivane/window/layout/viewarea.h"
 #include "plugininstall.h"
 
 #include <QAction>

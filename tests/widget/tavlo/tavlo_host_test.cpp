@@ -3,7 +3,7 @@
 // search reaching the host's tabs, its close button closing the bar.
 
 #include "brivane/plugins/pluginhost.h"
-#include "brivane/window/viewarea.h"
+#include "brivane/window/layout/viewarea.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"

@@ -1,0 +1,476 @@
+#include "brivane/window/tabs/tabmanager.h"
+
+#include "brivane/settings/configuration.h"
+#include "brivane/settings/settingsnames.h"
+#include "brivane/window/tabs/captionrules.h"
+#include "brivane/window/tabs/outsideaddress.h"
+#include "brivane/window/tabs/tabstrip.h"
+#include "brivane/window/tabs/tabstripmodel.h"
+#include "brivane/window/tabs/viewstack.h"
+#include "platform/browserview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScopeGuard>
+
+#include <memory>
+
+TabManager::TabManager(const Configuration &configuration, BrowserViewFactory &factory,
+                       TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent)
+    : QObject(parent), m_configuration(configuration), m_factory(factory), m_model(model),
+      m_strip(strip), m_stack(stack), m_views(1, nullptr),
+      m_gate([this] { return settingIs(Settings::DoubleClick, 1); })
+{
+    connect(&m_model, &TabStripModel::selectionChanged, this, &TabManager::ActivateTab);
+    connect(&m_strip, &TabStrip::tabClicked, this, &TabManager::handleTabClicked);
+    connect(&m_strip, &TabStrip::tabMiddleClicked, this, &TabManager::closeTabAt);
+}
+
+TabManager::~TabManager() = default;
+
+bool TabManager::settingIs(NumberSetting setting, int value) const
+{
+    return m_configuration.read(setting).is(value);
+}
+
+BrowserView *TabManager::view(int slot) const
+{
+    if (slot <= 0 || slot >= m_views.size())
+        return nullptr;
+    return m_views.at(slot);
+}
+
+int TabManager::TabOfSlot(int slot) const
+{
+    return m_model.TabOfSlot(slot);
+}
+
+void TabManager::OpenAddress(const QString &address)
+{
+    if (address.isEmpty())
+        return;
+    QString target = address;
+    if (target.startsWith(QLatin1Char('"')))
+        target = target.mid(1, target.size() - 2);
+
+    BrowserView *current = currentView();
+    if (!m_openInNewTab) {
+        if (current)
+            current->Navigate(target);
+        return;
+    }
+    if (current) {
+        const QString location = current->LocationURL();
+        if ((location.isEmpty() || location == QLatin1String("about:blank")) && !current->Busy()) {
+            current->Navigate(target);
+            return;
+        }
+    }
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(target);
+    focusCurrentView();
+}
+
+void TabManager::openFromOutside(const QString &address)
+{
+    if (mayOpenFromOutside(address))
+        OpenAddress(address);
+}
+
+bool TabManager::mayOpenFromOutside(const QString &address)
+{
+    if (!OutsideAddress::isScript(address))
+        return true;
+    Q_EMIT addressRefused(address);
+    return false;
+}
+
+int TabManager::appendViewSlot()
+{
+    const int slot = m_slots.append();
+    BrowserView *created = m_factory.createView(slot, &m_stack);
+    m_views.append(created);
+    if (!created)
+        return slot;
+    created->setParent(this);
+    m_stack.addView(created->widget());
+    connect(created, &BrowserView::TitleChange, this, &TabManager::handleTitleChange);
+    created->Navigate(QString());
+    if (settingIs(Settings::BrowserStyle, 1))
+        created->setTheaterMode(true);
+    Q_EMIT viewCreated(created);
+    return slot;
+}
+
+void TabManager::NewTab()
+{
+    m_strip.setClicksEnabled(false);
+    const auto clicksBack = qScopeGuard([this] { m_strip.setClicksEnabled(true); });
+
+    const int index = m_model.appendTab(kBlankCaption, 0, TabStripModel::kIconAtRest);
+    FitTabWidths();
+    const int slot = appendViewSlot();
+    m_slots.setNewestSlot(slot);
+    m_model.setTag(index, slot);
+
+    if (settingIs(Settings::AutomaticallyTab, 1)) {
+        selectTab(index);
+        makeNewestCurrent();
+    }
+    Q_EMIT layoutRequested();
+}
+
+void TabManager::makeNewestCurrent()
+{
+    m_slots.setCurrentSlot(m_slots.newestSlot());
+    if (BrowserView *newest = newestView())
+        m_stack.bringToFront(newest->widget());
+}
+
+void TabManager::AddTabForView(int slot)
+{
+    if (!view(slot))
+        return;
+    const int index = m_model.appendTab(QString(), slot, TabStripModel::kIconAtRest);
+    m_slots.setVisible(slot, true);
+    // Its title may have arrived while it had no tab: give the tab a caption now.
+    handleTitleChange(slot, view(slot)->documentTitle());
+    if (settingIs(Settings::AutomaticallyTab, 1)) {
+        selectTab(index);
+        m_slots.setCurrentSlot(slot);
+        m_stack.bringToFront(view(slot)->widget());
+    }
+}
+
+void TabManager::FitTabWidths()
+{
+    m_strip.fitTabWidths(settingIs(Settings::Autoadjustwidth, 1));
+}
+
+void TabManager::selectTab(int index)
+{
+    if (!m_model.contains(index))
+        return;
+    // The model says nothing when the tab is selected already.
+    if (index == m_model.selectedIndex())
+        ActivateTab();
+    else
+        m_model.select(index);
+}
+
+void TabManager::handleTabClicked(int index)
+{
+    if (!m_model.contains(index))
+        return;
+    if (m_gate.click(m_model.tag(index)))
+        closeTabAt(index);
+    else
+        selectTab(index);
+}
+
+void TabManager::closeTabAt(int index)
+{
+    if (!m_model.contains(index))
+        return;
+    m_model.select(index);
+    CloseTab();
+}
+
+void TabManager::ActivateTab()
+{
+    const int index = m_model.selectedIndex();
+    if (!m_model.contains(index))
+        return;
+    m_slots.setCurrentSlot(m_model.tag(index));
+    activateSlot(m_slots.currentSlot(), true);
+}
+
+void TabManager::activateSlot(int slot, bool withTabSteps)
+{
+    BrowserView *current = view(slot);
+    if (!current)
+        return;
+    const int index = TabOfSlot(slot);
+
+    m_stack.raise();
+    m_slots.setVisible(slot, true);
+    m_stack.bringToFront(current->widget());
+
+    const QString location = current->LocationURL();
+    Q_EMIT addressShown(location);
+    if (withTabSteps)
+        m_model.setIcon(index, TabStripModel::kIconAtRest);
+
+    showWindowCaption();
+    if (withTabSteps && current->hasDocument())
+        m_model.setTooltip(index, CaptionRules::tabTooltip(location, current->documentTitle()));
+
+    current->SetFocus();
+    Q_EMIT layoutRequested();
+    if (withTabSteps)
+        Q_EMIT currentViewActivated(slot);
+}
+
+void TabManager::showWindowCaption()
+{
+    if (m_fullScreen)
+        return;
+    BrowserView *current = currentView();
+    if (!current)
+        return;
+    Q_EMIT windowCaptionChanged(
+        CaptionRules::windowCaption(m_captionPrefix, current->documentTitle()));
+}
+
+void TabManager::CloseTab()
+{
+    const int index = m_model.selectedIndex();
+    if (!m_model.contains(index))
+        return;
+    const int slot = m_model.tag(index);
+    QList<BrowserView *> asked;
+    if (BrowserView *closing = view(slot))
+        asked.append(closing);
+    m_closeQuestion.ask(asked, [this, slot](bool agreed) {
+        if (agreed)
+            closeTabOfSlot(slot);
+    });
+}
+
+void TabManager::closeTabOfSlot(int slot)
+{
+    // The tab may have moved, or gone, while its page was asked.
+    const int index = TabOfSlot(slot);
+    if (!m_model.contains(index))
+        return;
+    BrowserView *closing = view(slot);
+
+    if (m_model.count() == 1) {
+        if (closing)
+            closing->ClosePage();
+        return;
+    }
+
+    const bool keepForUndo = !settingIs(Settings::CloseUndo, 0);
+    Q_EMIT undoCloseEnabledChanged(keepForUndo);
+    if (closing) {
+        if (keepForUndo)
+            closing->Stop();
+        else
+            closing->ClosePage();
+        m_slots.setVisible(closing->slot(), false);
+        m_stack.hideView(closing->widget());
+        Q_EMIT viewHidden(closing->slot(), closing);
+    }
+    // The tab to its left, or the new first tab, becomes the selected one,
+    // which activates it.
+    m_model.removeTab(index);
+}
+
+void TabManager::CloseAllTabs()
+{
+    m_closeQuestion.ask(viewsWithTabs(), [this](bool agreed) {
+        if (agreed)
+            closeAllTabsNow();
+    });
+}
+
+bool TabManager::pagesAgreeToClose(std::function<void()> agreed)
+{
+    if (std::exchange(m_pagesAgreedToClose, false))
+        return true;
+    // A page that agrees at once answers inside ask: the caller goes on then.
+    auto asking = std::make_shared<bool>(true);
+    auto agreedAtOnce = std::make_shared<bool>(false);
+    m_closeQuestion.ask(viewsWithTabs(), [this, asking, agreedAtOnce, agreed](bool ok) {
+        if (!ok)
+            return;
+        if (*asking) {
+            *agreedAtOnce = true;
+            return;
+        }
+        m_pagesAgreedToClose = true;
+        agreed();
+    });
+    *asking = false;
+    return *agreedAtOnce;
+}
+
+QList<BrowserView *> TabManager::viewsWithTabs() const
+{
+    QList<BrowserView *> views;
+    for (int index = 0; index < m_model.count(); ++index)
+        if (BrowserView *each = view(m_model.tag(index)))
+            views.append(each);
+    return views;
+}
+
+void TabManager::closeAllTabsNow()
+{
+    QWidget *window = m_stack.window();
+    if (window)
+        window->setEnabled(false);
+
+    m_model.clear();
+    for (int slot = 1; slot < m_views.size(); ++slot)
+        delete m_views.at(slot);
+    m_views.resize(1);
+    m_slots.destroyAll();
+    Q_EMIT undoCloseEnabledChanged(false);
+
+    NewTab();
+    makeNewestCurrent();
+    activateSlot(m_slots.currentSlot(), false);
+
+    if (window)
+        window->setEnabled(true);
+}
+
+void TabManager::previousTab()
+{
+    const int index = m_model.selectedIndex();
+    if (index > 0)
+        selectTab(index - 1);
+    focusCurrentView();
+}
+
+void TabManager::nextTab()
+{
+    const int index = m_model.selectedIndex();
+    if (m_model.contains(index + 1))
+        selectTab(index + 1);
+    focusCurrentView();
+}
+
+void TabManager::newTabWithCurrentAddress()
+{
+    const QString address = currentView() ? currentView()->LocationURL() : QString();
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(address);
+    focusCurrentView();
+}
+
+void TabManager::newTabWithHomePage()
+{
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->GoHome();
+}
+
+void TabManager::newTabWithAddress(const QString &address)
+{
+    NewTab();
+    if (BrowserView *newest = newestView())
+        newest->Navigate(address);
+}
+
+void TabManager::focusCurrentView()
+{
+    if (BrowserView *current = currentView())
+        current->SetFocus();
+}
+
+void TabManager::onCurrentView(const std::function<void(BrowserView &)> &call)
+{
+    if (BrowserView *current = currentView())
+        call(*current);
+    focusCurrentView();
+}
+
+void TabManager::newTabWithClipboard()
+{
+    newTabWithAddress(QGuiApplication::clipboard()->text());
+}
+
+void TabManager::goBack()
+{
+    onCurrentView([](BrowserView &view) { view.GoBack(); });
+}
+
+void TabManager::goForward()
+{
+    onCurrentView([](BrowserView &view) { view.GoForward(); });
+}
+
+void TabManager::goHome()
+{
+    onCurrentView([](BrowserView &view) { view.GoHome(); });
+}
+
+void TabManager::stop()
+{
+    onCurrentView([](BrowserView &view) { view.Stop(); });
+}
+
+void TabManager::refresh()
+{
+    onCurrentView([](BrowserView &view) { view.Refresh2(0); });
+}
+
+void TabManager::StopAll()
+{
+    for (int slot = 1; slot < m_views.size(); ++slot)
+        if (BrowserView *each = view(slot))
+            each->Stop();
+}
+
+void TabManager::RefreshAll()
+{
+    for (int index = 0; index < m_model.count(); ++index)
+        if (BrowserView *each = view(m_model.tag(index)))
+            each->Refresh2(1);
+}
+
+void TabManager::handleTitleChange(int slot, const QString &text)
+{
+    showWindowCaption();
+    if (!m_slots.mark(slot).isEmpty())
+        return;
+    const int index = TabOfSlot(slot);
+    BrowserView *changed = view(slot);
+    if (index < 0 || !changed)
+        return;
+
+    CaptionRules::TitleChange change;
+    change.caption = m_model.caption(index);
+    change.title = changed->documentTitle();
+    change.eventText = text;
+    change.locationUrl = changed->LocationURL();
+    change.autoAdjustWidth = settingIs(Settings::Autoadjustwidth, 1);
+    change.captionLength = m_captionLength;
+    m_model.setCaption(index, CaptionRules::tabCaption(change));
+    // The tooltip follows the page too, so a tab in the background shows
+    // where it is when the mouse rests on it, not only once it was selected.
+    if (changed->hasDocument())
+        m_model.setTooltip(index, CaptionRules::tabTooltip(change.locationUrl, change.title));
+}
+
+void TabManager::discardView(int slot, const QString &mark)
+{
+    m_slots.setMark(slot, mark);
+    m_slots.setVisible(slot, false);
+    if (BrowserView *discarded = view(slot)) {
+        m_stack.hideView(discarded->widget());
+        Q_EMIT viewHidden(slot, discarded);
+    }
+}
+
+void TabManager::restoreView(int slot)
+{
+    BrowserView *restored = view(slot);
+    if (!restored)
+        return;
+    m_slots.setVisible(slot, true);
+    Q_EMIT viewShown(slot);
+    const int index = m_model.appendTab(QString(), slot, TabStripModel::kIconAtRest);
+    FitTabWidths();
+    // The title arrived long ago: the tab shows it now rather than staying empty.
+    if (m_slots.mark(slot).isEmpty())
+        handleTitleChange(slot, restored->documentTitle());
+    selectTab(index);
+    m_slots.setCurrentSlot(slot);
+    m_stack.bringToFront(restored->widget());
+    Q_EMIT addressShown(restored->LocationURL());
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The tab manager: the relation between the tabs of the strip and the views
+// of the view array, the current and newest view, OpenAddress, and the
+// commands that act on the current view or on all views.
+//
+// Rules worth knowing before changing anything here:
+//  - slot 0 is a hidden template; slots are appended and never reused, and
+//    views are destroyed only by CloseAllTabs (a closed tab's view stays,
+//    hidden, so it can be brought back);
+//  - the strip model owns the selection: whenever another tab becomes the
+//    selected one, by the user or by the program, ActivateTab runs; selecting
+//    the tab that is selected already runs it too, as clicking it does;
+//  - the strip only forwards the user's clicks: a left click passes the
+//    double-click test and then selects its tab, a middle click closes its
+//    tab; the program's own selections never reach the double-click test;
+//  - the settings that decide behaviour ("AutomaticallyTab", "BrowserStyle",
+//    "CloseUndo", "Autoadjustwidth", "DoubleClick") are read through the
+//    configuration at the moment they matter; the open-in-new-tab flag, the caption length and
+//    the caption prefix are the only in-memory copies.
+
+#include "brivane/window/tabs/doubleclickgate.h"
+#include "brivane/window/tabs/pageclosequestion.h"
+#include "brivane/window/tabs/viewslots.h"
+
+#include "brivane/commands/tabcommands.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class BrowserView;
+class BrowserViewFactory;
+class Configuration;
+struct NumberSetting;
+class TabStrip;
+class TabStripModel;
+class ViewStack;
+
+class TabManager : public QObject, public TabCommands
+{
+    Q_OBJECT
+public:
+    static inline const QString kBlankCaption = QStringLiteral(" blank  ");
+
+    TabManager(const Configuration &configuration, BrowserViewFactory &factory,
+               TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent = nullptr);
+    ~TabManager() override;
+
+    // State
+    const ViewSlots &viewSlots() const { return m_slots; }
+    TabStripModel &model() const { return m_model; }
+    BrowserView *view(int slot) const;
+    BrowserView *currentView() const { return view(m_slots.currentSlot()); }
+    BrowserView *newestView() const { return view(m_slots.newestSlot()); }
+    int TabOfSlot(int slot) const;
+    DoubleClickGate &doubleClickGate() { return m_gate; }
+
+    void setOpenInNewTab(bool on) { m_openInNewTab = on; }
+    bool openInNewTab() const { return m_openInNewTab; }
+    void setCaptionLength(int length) { m_captionLength = length; }
+    int captionLength() const { return m_captionLength; }
+    void setCaptionPrefix(const QString &prefix) { m_captionPrefix = prefix; }
+    QString captionPrefix() const { return m_captionPrefix; }
+    void setFullScreen(bool on) { m_fullScreen = on; }
+
+    // Operations
+    // An address the user chose (the address bar, a menu, a page).
+    void OpenAddress(const QString &address);
+    // An address from outside the window (command line, hand-over, group
+    // files, start-up list): opened as OpenAddress does, except that a script
+    // address is refused with addressRefused, so it never runs in a page.
+    void openFromOutside(const QString &address);
+    // For callers from outside that navigate a view themselves: false, after
+    // addressRefused, for an address that must not be opened.
+    bool mayOpenFromOutside(const QString &address);
+    void NewTab() override;
+    void makeNewestCurrent();
+    // Appends a view slot: visible, blank, flat when "BrowserStyle" is 1.
+    // Used by NewTab and by pop-ups that get a view before they get a tab.
+    int appendViewSlot();
+    void AddTabForView(int slot);
+    void FitTabWidths();
+    void ActivateTab();
+    // Closing asks the pages first (see PageCloseQuestion): the tabs close
+    // once their pages agreed, perhaps later; a refusal leaves them as they were.
+    void CloseTab() override;
+    void CloseAllTabs() override;
+    // For the program's close: true when the pages agreed to a question this
+    // call started earlier (the agreement is used up). Otherwise asks every
+    // page with a tab, returns false, and runs agreed once they all agreed
+    // (nothing when one refused).
+    bool pagesAgreeToClose(std::function<void()> agreed);
+    void selectTab(int index);
+    void previousTab() override;
+    void nextTab() override;
+
+    // Commands on the current view; the view takes the focus afterwards.
+    void newTabWithCurrentAddress() override;
+    void newTabWithHomePage() override;
+    void newTabWithAddress(const QString &address);
+    void newTabWithClipboard() override;
+    void goBack() override;
+    void goForward() override;
+    void goHome() override;
+    void stop() override;
+    void refresh() override;
+    void StopAll() override;
+    void RefreshAll() override;
+
+    // A view's title changed.
+    void handleTitleChange(int slot, const QString &text);
+
+    void setViewMark(int slot, const QString &mark) { m_slots.setMark(slot, mark); }
+    // Hides a view that has no tab (a discarded pop-up) and gives it a mark.
+    void discardView(int slot, const QString &mark);
+    // Gives a hidden view its tab back as the current one (close undo).
+    void restoreView(int slot);
+    void focusCurrentView();
+
+Q_SIGNALS:
+    void addressRefused(const QString &address);
+    void windowCaptionChanged(const QString &caption);
+    void addressShown(const QString &address);
+    void undoCloseEnabledChanged(bool enabled);
+    void layoutRequested();
+    // ActivateTab's last steps: the page-event handling and plug-ins follow the current view.
+    void currentViewActivated(int slot);
+    void viewCreated(BrowserView *view);
+    // A view went out of sight (a closed tab, a discarded pop-up) or came back.
+    void viewHidden(int slot, BrowserView *view);
+    void viewShown(int slot);
+
+private:
+    void handleTabClicked(int index);
+    // Closes the tab at index through CloseTab, which closes the selected tab.
+    void closeTabAt(int index);
+    void activateSlot(int slot, bool withTabSteps);
+    void closeTabOfSlot(int slot);
+    void closeAllTabsNow();
+    QList<BrowserView *> viewsWithTabs() const;
+    void showWindowCaption();
+    // Runs a command on the current view, then gives it the keyboard focus.
+    void onCurrentView(const std::function<void(BrowserView &)> &call);
+    bool settingIs(NumberSetting setting, int value) const;
+
+    const Configuration &m_configuration;
+    BrowserViewFactory &m_factory;
+    TabStripModel &m_model;
+    TabStrip &m_strip;
+    ViewStack &m_stack;
+    ViewSlots m_slots;
+    QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
+    DoubleClickGate m_gate;
+    PageCloseQuestion m_closeQuestion;
+    bool m_pagesAgreedToClose = false;
+    bool m_openInNewTab = false;
+    int m_captionLength = 10;
+    QString m_captionPrefix;
+    bool m_fullScreen = false;
+};

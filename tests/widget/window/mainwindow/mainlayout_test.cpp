@@ -1,0 +1,130 @@
+// The page area inside the tab strip, the plug-in bar and its splitter, full
+// screen and the boss key, on the real main window.
+
+#include "brivane/window/layout/viewarea.h"
+#include "brivane/window/tabs/tabstrip.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/qtprinters.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using MainLayoutTest = MainWindowFixture;
+
+struct LimitCase
+{
+    int wanted;
+    int windowWidth;
+    int expected;
+};
+
+TEST(ViewAreaLimits, KeepTheBarAThousandTwipsFromEitherEdge)
+{
+    const LimitCase cases[] = {
+        {300, 15000, 1000},    {1000, 15000, 1000},   {5000, 15000, 5000},
+        {14500, 15000, 14000}, {14000, 15000, 14000}, {-40, 15000, 1000},
+    };
+    for (const LimitCase &c : cases)
+        EXPECT_EQ(ViewArea::limitedBarWidth(c.wanted, c.windowWidth), c.expected)
+            << c.wanted << " of " << c.windowWidth;
+}
+
+TEST_F(MainLayoutTest, ViewsFillTheStripClientAreaBesideTheBar)
+{
+    start();
+    window->resize(900, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    ViewArea &area = window->viewArea();
+    EXPECT_EQ(area.geometry(), window->tabStrip().clientRect());
+    EXPECT_FALSE(area.plugInBox()->isVisible()) << "closed at start by the default -2760";
+    EXPECT_EQ(area.browserBox()->width(), area.width());
+
+    window->TogglePlugInBar();
+    EXPECT_TRUE(area.plugInBox()->isVisible());
+    EXPECT_EQ(area.plugInBarWidth(), 2760);
+    EXPECT_EQ(area.plugInBox()->width(), 184); // 2760 twips
+    EXPECT_EQ(area.browserBox()->x(), 184 + ViewArea::kSplitterPixels);
+    EXPECT_EQ(store->ReadText(Settings::Root, QStringLiteral("PlugInBar")), QStringLiteral("2760"));
+
+    window->TogglePlugInBar();
+    EXPECT_FALSE(area.plugInBox()->isVisible());
+    EXPECT_EQ(store->ReadText(Settings::Root, QStringLiteral("PlugInBar")),
+              QStringLiteral("-2760"));
+}
+
+TEST_F(MainLayoutTest, SplitterDragIsLimitedAndStored)
+{
+    store->WriteText(Settings::Root, QStringLiteral("PlugInBar"), QStringLiteral("3000"));
+    start();
+    window->resize(900, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    ViewArea &area = window->viewArea();
+    ASSERT_TRUE(area.plugInBarOpen());
+
+    area.beginSplitterDrag();
+    area.moveSplitterDrag(5); // far left
+    area.endSplitterDrag();
+    EXPECT_EQ(area.plugInBarWidth(), 1005) << "1000 twips, to the nearest whole pixel";
+    EXPECT_EQ(store->ReadText(Settings::Root, QStringLiteral("PlugInBar")), QStringLiteral("1005"));
+
+    area.beginSplitterDrag();
+    area.moveSplitterDrag(area.width() + 500); // far right
+    area.endSplitterDrag();
+    const int windowTwips = window->width() * 15;
+    EXPECT_NEAR(area.plugInBarWidth(), windowTwips - 1000, 15);
+}
+
+TEST_F(MainLayoutTest, FullScreenGivesBackTheWindowItHad)
+{
+    start();
+    window->show();
+    window->setGeometry(100, 80, 700, 500);
+    QCoreApplication::processEvents();
+    const QRect before = window->geometry();
+
+    window->ToggleFullScreen();
+    EXPECT_TRUE(window->isFullScreenMode());
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->menus().action(QStringLiteral("menuFullScreen"))->isChecked());
+    const QString caption = window->windowTitle();
+    view(1)->finishLoad(QStringLiteral("http://a.test/"), QStringLiteral("While full"));
+    EXPECT_EQ(window->windowTitle(), caption) << "no caption changes in full screen";
+
+    window->ToggleFullScreen();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreenMode());
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST_F(MainLayoutTest, BossKeyMinimisesUnderAnotherCaptionUntilTheNextTitle)
+{
+    start();
+    window->show();
+    window->Boss();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Microsoft Word ..."));
+    view(1)->finishLoad(QStringLiteral("http://a.test/"), QStringLiteral("Back"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brivane 2001 - Back"));
+}
+
+TEST_F(MainLayoutTest, PauseEndsTheProgramOnceTheWindowHasClosed)
+{
+    start();
+    window->show();
+    int ended = 0;
+    window->setProgramEnd([&ended] { ++ended; });
+    window->PauseWithEvents(30);
+    EXPECT_EQ(ended, 0);
+
+    QTimer::singleShot(5, window.get(), [this] { window->Exit(); });
+    window->PauseWithEvents(200);
+    EXPECT_TRUE(window->endingFlag());
+    EXPECT_GE(ended, 1) << "the close during the wait ends the program";
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The main window's start-up on a real store with scriptable views: a close
+// request at any step ends it with the previous run's pages kept, an address
+// given after an unclean end opens after the reopened pages, and a damaged
+// window rectangle stays on the screen.
+
+#include "brivane/window/session/startupsequence.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/qtprinters.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QString kPreviousList = QStringLiteral("http://one.test/;http://two.test/;");
+// A place that fits the smallest screen the tests meet, so it round-trips.
+const std::pair<const char *, int> kRectangle[] = {
+    {"WindowLeft", 1500}, {"WindowTop", 1500}, {"WindowWidth", 9000}, {"WindowHeight", 6000}};
+
+class StartupTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        store->CreateKey(Settings::BeforeCloseKey);
+        store->WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), kPreviousList);
+        store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 1);
+        for (const auto &[name, twips] : kRectangle)
+            setNumber(name, twips);
+    }
+
+    void createWindow()
+    {
+        language = std::make_unique<UiLanguage>(
+            dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
+        window = std::make_unique<MainWindow>(*store, *configuration, factory, *language);
+        window->setProgramEnd([this] { ++programEnds; });
+    }
+
+    QString storedList()
+    {
+        return store->ReadLongText(Settings::BeforeCloseKey, QStringLiteral("Url"));
+    }
+    NumberRead storedMark()
+    {
+        return store->ReadNumber(Settings::BeforeCloseKey, QStringLiteral("Close"));
+    }
+
+    QString lastNavigation(int slot)
+    {
+        return view(slot) && !view(slot)->navigations().isEmpty() ? view(slot)->navigations().last()
+                                                                  : QString();
+    }
+
+    int programEnds = 0;
+};
+
+class CloseDuringStartup : public StartupTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CloseDuringStartup, EndsTheStartupAndKeepsThePreviousPages)
+{
+    createWindow();
+    QStringList ran;
+    const QStringList steps = window->startup().names();
+    for (const QString &step : steps)
+        window->startup().insertBefore(step, QString(), [&ran, step] { ran << step; });
+    const QString closeAfter = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(window->startup().insertAfter(closeAfter, QStringLiteral("close request"),
+                                              [this] { window->closeFromSystem(); }));
+
+    window->start(QStringLiteral("http://given.test/"));
+
+    EXPECT_TRUE(window->endingFlag());
+    EXPECT_EQ(ran.last(), closeAfter)
+        << "steps ran after the close: " << ran.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(window->isVisible());
+    // The previous run's pages had not been reopened yet: they stay for the next start.
+    EXPECT_EQ(storedList(), kPreviousList);
+    EXPECT_TRUE(storedMark().is(1));
+    for (const auto &[name, twips] : kRectangle)
+        EXPECT_TRUE(configuration->number(QString::fromLatin1(name)).is(twips)) << name;
+    // A second request (another SIGTERM) ends the program instead of being lost.
+    window->closeFromSystem();
+    EXPECT_EQ(programEnds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CloseDuringStartup,
+                         ::testing::Values("store", "first tab", "settings", "skin", "command line",
+                                           "favorites folder", "home pages"));
+
+TEST_F(StartupTest, ACloseRequestTakesTheDefaultBrowserQuestionAway)
+{
+    store->DeleteValue(Settings::Root, QStringLiteral("DefauleBrowser"));
+    createWindow();
+    bool questionShown = false;
+    QTimer::singleShot(0, window.get(), [this, &questionShown] {
+        questionShown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+        window->closeFromSystem();
+    });
+
+    window->start(QString());
+
+    EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(window->endingFlag());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Unanswered: asked again at the next start.
+    EXPECT_TRUE(configuration->number(QStringLiteral("DefauleBrowser")).failed());
+    EXPECT_EQ(storedList(), kPreviousList);
+}
+
+TEST_F(StartupTest, AnAddressGivenAfterAnUncleanEndOpensAfterTheReopenedPages)
+{
+    start(QStringLiteral("http://given.test/"));
+
+    // A new tab starts blank; what counts is what each was asked to open.
+    EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
+    EXPECT_EQ(lastNavigation(2), QStringLiteral("http://two.test/"));
+    EXPECT_EQ(lastNavigation(3), QStringLiteral("http://given.test/"));
+    EXPECT_EQ(tabs().model().count(), 3);
+    EXPECT_EQ(tabs().viewSlots().currentSlot(), 3);
+}
+
+TEST_F(StartupTest, WithoutReopeningTheAddressTakesTheFirstTab)
+{
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 0);
+    start(QStringLiteral("http://given.test/"));
+
+    EXPECT_EQ(tabs().model().count(), 1);
+    EXPECT_EQ(lastNavigation(1), QStringLiteral("http://given.test/"));
+}
+
+TEST_F(StartupTest, ADamagedWindowRectangleStaysOnTheScreen)
+{
+    for (const char *name : {"WindowWidth", "WindowHeight"})
+        setNumber(name, 2000000000);
+    setNumber("WindowLeft", -2000000000);
+    setNumber("WindowTop", -30000);
+    start();
+
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), available.width());
+    EXPECT_LE(window->height(), available.height());
+    EXPECT_TRUE(available.contains(window->pos())) << window->pos().x() << "," << window->pos().y();
+}
+
+} // namespace
