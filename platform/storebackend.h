@@ -48,8 +48,8 @@ struct sqlite3_stmt;
 class StoreBackend
 {
 public:
-    // The numbers match the old platform's type codes of text, bytes and
-    // 32-bit numbers; they are what the file holds.
+    // The type codes of text, bytes and 32-bit numbers as the store file
+    // holds them; exported stores and existing files rely on these numbers.
     enum class ValueType : int { Text = 1, Bytes = 3, Number = 4 };
 
     struct Value

@@ -24,8 +24,8 @@ QString toolkitPatterns(const QString &patterns)
         const QString trimmed = pattern.trimmed();
         if (trimmed.isEmpty())
             continue;
-        // "*.*" matched every file on the old platform; here it would miss
-        // names without a dot.
+        // Stored filters say "*.*" for every file; taken literally it would
+        // miss names without a dot.
         list.append(trimmed == QLatin1String("*.*") ? kEveryFile : trimmed);
     }
     return list.isEmpty() ? kEveryFile : list.join(QLatin1Char(' '));

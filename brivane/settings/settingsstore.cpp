@@ -10,8 +10,10 @@
 
 namespace {
 
-// The old platform read texts and listed names through fixed buffers; these
-// limits (in UTF-8 bytes) keep its results.
+// Stored settings and the callers that read them expect texts of at most
+// 254 bytes and listed names and data of fixed sizes; these limits (in UTF-8
+// bytes) keep those results, and the long read is for the few values the
+// program itself writes longer.
 constexpr qsizetype kTextReadLimit = 254;
 constexpr qsizetype kListedDataLimit = 255;
 constexpr qsizetype kListedNameLimit = 254;

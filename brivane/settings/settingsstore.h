@@ -32,7 +32,8 @@ struct NumberRead
 
     bool failed() const { return !value.has_value(); }
     bool is(qint32 expected) const { return value && *value == expected; }
-    // The number as the old platform's callers printed it: decimal or "Error".
+    // The number as a text, the way settings are shown and compared: decimal,
+    // or the failure marker "Error".
     QString toText() const { return value ? QString::number(*value) : kFailureMarker; }
 };
 
