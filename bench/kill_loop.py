@@ -51,6 +51,16 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
     daemon_threads = True
 
 
+def stored_list(env):
+    """The stored page list, read whole (a plain get stops at 254 bytes)."""
+    out = reg(env, "export", LIST_KEY)
+    for line in out.splitlines():
+        if line.startswith('value "Url" text '):
+            text = line[len('value "Url" text '):]
+            return text[1:-1].encode().decode("unicode_escape")
+    return ""
+
+
 def reg(env, *args):
     return subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), *args], env=env,
                           capture_output=True, text=True, check=False).stdout.rstrip("\n")
@@ -83,7 +93,7 @@ def main():
             time.sleep(random.uniform(0.0, 5.0))
             proc.send_signal(signal.SIGKILL)
             proc.wait(10)
-            kept = reg(env, "get", LIST_KEY, "Url")
+            kept = stored_list(env)
             lost = sum(1 for p in pages if p + ";" not in kept)
             runs_losing += 1 if lost else 0
             pages_lost += lost
