@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kNewUrl = QStringLiteral("NewUrl");
+const QString kNewUrl = Settings::NewUrl.key();
 
 } // namespace
 

@@ -45,9 +45,9 @@ PlugInHost *MainWindow::createPlugInHost()
         m_viewArea->setPlugInBarWidth(ViewArea::kClosedWidthTwips);
         MainResize();
     };
-    site.storedBar = [this] { return m_configuration.text(QStringLiteral("PlugInBar")); };
+    site.storedBar = [this] { return m_configuration.read(Settings::PlugInBar); };
     site.storeBar = [this](const QString &text) {
-        m_store.WriteText(Settings::Root, QStringLiteral("PlugInBar"), text);
+        m_configuration.write(Settings::PlugInBar, text);
     };
     site.openAddress = [this](const QString &address) { m_tabs->OpenAddress(address); };
     site.currentPage = [this] {
