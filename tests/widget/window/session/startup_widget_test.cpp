@@ -169,4 +169,27 @@ TEST_F(StartupTest, AHandedOverAddressOpensAndBringsTheWindowBack)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(StartupTest, AfterTwoCrashedReopeningsTheTabsComeBackUnloadedUntilChosen)
+{
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+
+    ASSERT_EQ(tabs().model().count(), 2);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(lastNavigation(2), QString());
+    EXPECT_TRUE(tabs().model().caption(0).contains(QLatin1String("one.test")));
+    EXPECT_EQ(tabs().model().tooltip(1), QStringLiteral("http://two.test/"));
+    // The held pages stay in the list a crash would reopen.
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), QStringLiteral("x;"));
+    ASSERT_TRUE(waitInEventLoop([this] { return storedList() != QLatin1String("x;"); }, 5000));
+    EXPECT_EQ(storedList(), kPreviousList);
+
+    tabs().selectTab(1);
+    EXPECT_EQ(lastNavigation(2), QStringLiteral("http://two.test/"));
+    EXPECT_EQ(lastNavigation(1), QString());
+    tabs().selectTab(0);
+    EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
+}
+
 } // namespace
