@@ -97,7 +97,10 @@ int TabManager::appendViewSlot()
     created->setParent(this);
     m_stack.addView(created->widget());
     connect(created, &BrowserView::TitleChange, this, &TabManager::handleTitleChange);
-    created->Navigate(QString());
+    // A new view is blank without loading the blank page: a view that loaded
+    // one keeps that page's renderer for whatever site it opens next, which
+    // would give every tab a renderer of its own even where the engine is
+    // told to share one per site.
     if (settingIs(Settings::BrowserStyle, 1))
         created->setTheaterMode(true);
     Q_EMIT viewCreated(created);

@@ -369,7 +369,7 @@ TEST_F(TabManagerTest, MiddleClickClosesThatTab)
     EXPECT_EQ(strip(), QStringLiteral("3*"));
     middleClick(0); // the last tab stays, blank
     EXPECT_EQ(strip(), QStringLiteral("3*"));
-    EXPECT_EQ(view(3)->navigations().last(), QString());
+    EXPECT_EQ(view(3)->calls().last(), QStringLiteral("ClosePage"));
 }
 
 TEST_F(TabManagerTest, TabUnderTheMouseShowsItsAddressAndTitle)
