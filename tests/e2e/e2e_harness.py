@@ -16,6 +16,7 @@ import unittest
 
 BIN_DIR = os.environ.get("BRIVANE_BIN_DIR", "")
 ROOT_KEY = "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane"
+PAGE_LIST_KEY = ROOT_KEY + "\\BeforCloseUrl"
 
 
 def wait_for(predicate, timeout=30.0, interval=0.1):
@@ -189,6 +190,23 @@ class BrivaneTestCase(unittest.TestCase):
         self.reg("mkkey", ROOT_KEY)
         for name, value in numbers.items():
             self.reg("set", ROOT_KEY, name, "--number", str(value))
+
+    def page_list(self):
+        """The stored list of open pages (read through export: a list of many
+        pages is longer than a plain read gives)."""
+        out = self.reg("export", PAGE_LIST_KEY).stdout
+        for line in out.splitlines():
+            if line.startswith('value "Url" text "'):
+                return line[len('value "Url" text "'):-1]
+        return ""
+
+    def start_and_wait(self, *args):
+        """Starts the program and waits until its window runs and has marked
+        the session as running."""
+        proc = self.start_brivane(*args)
+        self.assertTrue(self.wait_for_window("Brivane 2001"), "no main window")
+        self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 30))
+        return proc
 
     def wait_for_window(self, prefix, timeout=40.0):
         return wait_for(lambda: [t for t in self.window_titles() if t.startswith(prefix)], timeout)

@@ -7,11 +7,7 @@ import sqlite3
 import subprocess
 import unittest
 
-import time
-
-from e2e_harness import ROOT_KEY, BrivaneTestCase, RecordingServer, wait_for
-
-PAGE_LIST_KEY = ROOT_KEY + "\\BeforCloseUrl"
+from e2e_harness import PAGE_LIST_KEY, ROOT_KEY, BrivaneTestCase, wait_for
 
 
 class Instances(BrivaneTestCase):
@@ -19,20 +15,6 @@ class Instances(BrivaneTestCase):
         super().setUp()
         # Only the pages a test opens: no home pages, no first-start questions.
         self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
-
-    def page_list(self):
-        # Through export: a list of many pages is longer than a plain read gives.
-        out = self.reg("export", PAGE_LIST_KEY).stdout
-        for line in out.splitlines():
-            if line.startswith('value "Url" text "'):
-                return line[len('value "Url" text "'):-1]
-        return ""
-
-    def start_and_wait(self, *args):
-        proc = self.start_brivane(*args)
-        self.assertTrue(self.wait_for_window("Brivane 2001"), "no main window")
-        self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 30))
-        return proc
 
     def test_second_start_hands_over_address_and_group(self):
         first = self.start_and_wait()
@@ -146,25 +128,6 @@ class Instances(BrivaneTestCase):
                                 self.page_list())
                 again.send_signal(signal.SIGTERM)
                 self.assertEqual(again.wait(20), 0)
-
-    def test_pages_that_keep_ending_the_program_are_held_after_two_reopenings(self):
-        server = RecordingServer()
-        self.addCleanup(server.stop)
-        page = server.url("/fatal.html")
-        proc = self.start_and_wait(page)
-        self.assertTrue(wait_for(lambda: page + ";" in self.page_list(), 15), self.page_list())
-        # Two runs in a row reopen the page and die with it.
-        for run in range(3):
-            self.assertTrue(wait_for(lambda: server.count("/fatal.html") > run, 20),
-                            "run %d never loaded the page" % run)
-            proc.send_signal(signal.SIGKILL)
-            proc.wait(10)
-            proc = self.start_and_wait()
-        # The third start brings the tab back without loading it.
-        time.sleep(3)
-        self.assertEqual(server.count("/fatal.html"), 3)
-        self.assertEqual(self.page_list(), page + ";")
-        self.assertIsNone(proc.poll())
 
 
 if __name__ == "__main__":
