@@ -18,6 +18,7 @@
 #include "platform/storebackend.h"
 #include "platform/terminationwatcher.h"
 #include "platform/webengine/downloadacceptor.h"
+#include "platform/webengine/engineswitches.h"
 #include "platform/webengine/webengineviewfactory.h"
 
 #include <QApplication>
@@ -127,6 +128,8 @@ int main(int argc, char **argv)
                             store.WriteNumber(Settings::Root, Settings::Language.key(), index);
                         }});
 
+    if (store.ReadNumber(Settings::Root, Settings::OneRendererPerSite.key()).is(1))
+        EngineSwitches::add(EngineSwitches::kOneRendererPerSite);
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
     views.setTextLookup([&language](const QString &text) { return language.LangText(text); });

@@ -58,6 +58,8 @@ inline constexpr NumberSetting Bordersolid{"Bordersolid"};
 inline constexpr NumberSetting Autoadjustwidth{"Autoadjustwidth"};
 inline constexpr NumberSetting DragTool{"DragTool"};
 inline constexpr NumberSetting FlashWindow{"FlashWindow"};
+// 1: tabs of one site share a renderer process (off unless set).
+inline constexpr NumberSetting OneRendererPerSite{"OneRendererPerSite"};
 inline constexpr NumberSetting DefauleBrowser{"DefauleBrowser"};
 inline constexpr NumberSetting Language{"Language"};
 inline constexpr NumberSetting Color{"Color"};
