@@ -32,8 +32,11 @@ QString mailbox(Mailbox which)
 QString versionSubject(const QString &version)
 {
     const QStringList parts = version.split(QLatin1Char('.'));
-    return QStringLiteral("Version_") + parts.value(0, QStringLiteral("0")) + QLatin1Char('.') +
-           parts.value(1, QStringLiteral("0")) + parts.value(2, QStringLiteral("0"));
+    const auto part = [&parts](int i) {
+        const QString text = parts.value(i);
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    };
+    return QStringLiteral("Version_") + part(0) + QLatin1Char('.') + part(1) + part(2);
 }
 
 QUrl mailto(const QString &to, const QString &subject)

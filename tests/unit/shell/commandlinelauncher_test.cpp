@@ -68,11 +68,11 @@ protected:
         QString outcome;
         CommandLineLauncher launcher(
             {[&outcome](const QString &program, const QStringList &arguments,
-                        const QString &folder) {
+                        const QString &workingFolder) {
                  outcome = QStringLiteral("start ") + program;
                  for (const QString &argument : arguments)
                      outcome += QStringLiteral(" [") + argument + QLatin1Char(']');
-                 outcome += QStringLiteral(" @ ") + folder;
+                 outcome += QStringLiteral(" @ ") + workingFolder;
                  return true;
              },
              [&outcome](const QUrl &url) {
@@ -97,23 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunCommandLineTable,
     ::testing::Values(
         LaunchCase{"QuotedProgramWithArgumentsAfterTheQuote",
-                   R"("{dir}/bin dir/tool" -x "a b" %1)",
+                   R"x("{dir}/bin dir/tool" -x "a b" %1)x",
                    "start {dir}/bin dir/tool [-x] [a b] [%1] @ {dir}/bin dir"},
-        LaunchCase{"QuotedProgramWithoutArguments", R"("{dir}/bin dir/tool")",
+        LaunchCase{"QuotedProgramWithoutArguments", R"x("{dir}/bin dir/tool")x",
                    "start {dir}/bin dir/tool @ {dir}/bin dir"},
-        LaunchCase{"LeadingQuoteNeverClosed", R"("{dir}/plain/tool)",
+        LaunchCase{"LeadingQuoteNeverClosed", R"x("{dir}/plain/tool)x",
                    "start {dir}/plain/tool @ {dir}/plain"},
         LaunchCase{"ArgumentsHoldingTheProgramsName",
-                   R"({dir}/plain/tool {dir}/plain/tool tool "{dir}/bin dir/tool")",
+                   R"x({dir}/plain/tool {dir}/plain/tool tool "{dir}/bin dir/tool")x",
                    "start {dir}/plain/tool [{dir}/plain/tool] [tool] [{dir}/bin dir/tool] @ "
                    "{dir}/plain"},
-        LaunchCase{"ShellSyntaxIsPlainText", R"({dir}/plain/tool ; rm -rf x "$(id)" `id` | cat)",
+        LaunchCase{"ShellSyntaxIsPlainText", R"x({dir}/plain/tool ; rm -rf x "$(id)" `id` | cat)x",
                    "start {dir}/plain/tool [;] [rm] [-rf] [x] [$(id)] [`id`] [|] [cat] @ "
                    "{dir}/plain"},
-        LaunchCase{"ProgramOnPath", "pathtool --go", "start {dir}/path/pathtool [--go] @ {dir}/path"},
+        LaunchCase{"ProgramOnPath", "pathtool --go",
+                   "start {dir}/path/pathtool [--go] @ {dir}/path"},
         LaunchCase{"Folder", "{dir}/Docs", "open file://{dir}/Docs"},
         LaunchCase{"Document", "{dir}/notes.txt", "open file://{dir}/notes.txt"},
-        LaunchCase{"QuotedDocumentWithBlank", R"("{dir}/my notes.txt")",
+        LaunchCase{"QuotedDocumentWithBlank", R"x("{dir}/my notes.txt")x",
                    "open file://{dir}/my%20notes.txt"},
         LaunchCase{"Address", "https://example.com/a?b=1&c=2",
                    "open https://example.com/a?b=1&c=2"},
@@ -122,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"TheFailureMarker", "Error", ""},
         LaunchCase{"MissingDocument", "{dir}/gone.txt", ""},
         LaunchCase{"DocumentWithArguments", "{dir}/notes.txt --edit", ""},
-        LaunchCase{"RelativeProgramPath", "plain/tool", ""},
-        LaunchCase{"Blank", "   ", ""}),
+        LaunchCase{"RelativeProgramPath", "plain/tool", ""}, LaunchCase{"Blank", "   ", ""}),
     CaseName{});
 
 TEST(ShellOpen, StartsAProgramInItsOwnOrTheGivenFolderAndOpensAnythingElse)
