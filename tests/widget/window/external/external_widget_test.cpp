@@ -62,7 +62,7 @@ protected:
                  launches << QStringLiteral("open ") + url.toString(QUrl::FullyEncoded);
                  return true;
              }});
-        window->start();
+        window->start(QString());
     }
 
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
