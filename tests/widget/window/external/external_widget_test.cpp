@@ -8,6 +8,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QUrlQuery>
@@ -215,6 +216,33 @@ TEST_F(ExternalProgramsTest, HelpOpensTheProgramFoldersFilesAndRunsTheUpdaterOnl
     EXPECT_EQ(view(1)->navigations(),
               QStringList{
                   QUrl::fromLocalFile(dirs.home() + QStringLiteral("/Help/Help.htm")).toString()});
+}
+
+TEST_F(ExternalProgramsTest, AnInstalledManagerTakesArchivesAndThePageStays)
+{
+    const QString folder = dirs.home() + QStringLiteral("/PlugIn/");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(BVTEST_DOWNLOAD_MANAGER_LIBRARY),
+                            folder + QStringLiteral("JetCar.so")));
+    const QString log = dirs.root() + QStringLiteral("/downloads.log");
+    qputenv("BVTEST_DOWNLOAD_LOG", log.toLocal8Bit());
+    setNumber("DownloadUser", 2);
+    startRecording();
+    EXPECT_TRUE(action(QStringLiteral("menuFlashGet"))->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("menuNetants"))->isEnabled());
+
+    load(1, QStringLiteral("http://page.test/"), QStringLiteral("Page"));
+    EXPECT_TRUE(view(1)->fireBeforeNavigate2(QStringLiteral("http://h/files/a.Zip")).cancel);
+    EXPECT_FALSE(view(1)->fireBeforeNavigate2(QStringLiteral("http://h/a.zip?x=1")).cancel);
+    // The view's own download, once the view is chosen again.
+    action(QStringLiteral("menuIE"))->trigger();
+    EXPECT_FALSE(view(1)->fireBeforeNavigate2(QStringLiteral("http://h/b.zip")).cancel);
+    EXPECT_EQ(view(1)->LocationURL(), "http://page.test/");
+    QFile added(log);
+    ASSERT_TRUE(added.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(added.readAll()),
+              "http://h/files/a.Zip|Form Brivane|http://www.zendralsoft.com/brivane/\n");
+    qunsetenv("BVTEST_DOWNLOAD_LOG");
 }
 
 } // namespace
