@@ -105,9 +105,13 @@ void MainWindow::loadExternalPrograms()
         entry->setEnabled(m_external->downloadManagers.available(DownloadManagers::NetAnts));
 
     // After the plug-ins' items, which the plug-in scan has just added.
-    if (!m_external->exeTools)
+    if (!m_external->exeTools) {
         m_external->exeTools.emplace(m_menus.menu(QStringLiteral("menuTools")),
                                      QStringLiteral("ExeTools"));
+        // Made after the window was translated.
+        if (QAction *empty = m_external->exeTools->entries().value(0))
+            empty->setText(m_language.LangText(empty->text()));
+    }
     m_external->exeTools->fill(ExternalTools::names(m_store),
                                [this](int index) { RunExternalTool(index); });
 }
