@@ -218,6 +218,45 @@ TEST_F(ExternalProgramsTest, HelpOpensTheProgramFoldersFilesAndRunsTheUpdaterOnl
                   QUrl::fromLocalFile(dirs.home() + QStringLiteral("/Help/Help.htm")).toString()});
 }
 
+TEST_F(ExternalProgramsTest, TheDownloadManagersKeysRunTheirStoredPrograms)
+{
+    const QString netAnts = makeProgram(QStringLiteral("net ants/NetAnts"));
+    const QString netAntsKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\NetAnts");
+    const QString jetCarKey =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\JetCar\\JetCar\\General");
+    startRecording();
+    // Nothing stored: nothing runs.
+    action(QStringLiteral("menuKeyNetants"))->trigger();
+    action(QStringLiteral("menuKeyFlashGet"))->trigger();
+    EXPECT_TRUE(launches.isEmpty());
+
+    store->CreateKey(netAntsKey);
+    store->WriteText(netAntsKey, QStringLiteral("Location"),
+                     dirs.root() + QStringLiteral("/net ants"));
+    store->CreateKey(jetCarKey);
+    store->WriteText(jetCarKey, QStringLiteral("AppPath"),
+                     QLatin1Char('"') + tool + QStringLiteral("\" -tray"));
+    action(QStringLiteral("menuKeyNetants"))->trigger();
+    action(QStringLiteral("menuKeyFlashGet"))->trigger();
+    EXPECT_EQ(launches, (QStringList{QStringLiteral("start ") + netAnts + QStringLiteral(" @ ") +
+                                         dirs.root() + QStringLiteral("/net ants"),
+                                     QStringLiteral("start ") + tool + QStringLiteral(" -tray @ ") +
+                                         dirs.root() + QStringLiteral("/bin dir")}));
+}
+
+TEST_F(ExternalProgramsTest, RecommendedSitesShowTheGeneralOnesInEnglishAndOpenLikeAnAddress)
+{
+    startRecording();
+    QStringList shown;
+    for (int i = 0; i < 8; ++i)
+        if (QAction *site = action(QStringLiteral("tjwz%1").arg(i)); site && site->isVisible())
+            shown << site->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("ZDNet"), QStringLiteral("CNET")}));
+    view(1)->clearCalls();
+    action(QStringLiteral("tjwz7"))->trigger();
+    EXPECT_EQ(view(1)->navigations(), QStringList{QStringLiteral("https://www.cnet.com/")});
+}
+
 TEST_F(ExternalProgramsTest, AnInstalledManagerTakesArchivesAndThePageStays)
 {
     const QString folder = dirs.home() + QStringLiteral("/PlugIn/");
