@@ -164,10 +164,8 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     createExternalPrograms();
     m_session = std::make_unique<SessionKeeper>(m_store, [this] {
         QStringList addresses;
-        for (int index = 0; index < m_model->count(); ++index) {
-            const BrowserView *tabView = m_tabs->view(m_model->tag(index));
-            addresses.append(tabView ? tabView->addressToKeep() : QString());
-        }
+        for (int index = 0; index < m_model->count(); ++index)
+            addresses.append(m_tabs->addressToKeep(m_model->tag(index)));
         return addresses;
     });
     m_rectangle = std::make_unique<WindowRectangleStore>(m_configuration);
@@ -429,12 +427,20 @@ void MainWindow::reopenPageList()
 {
     QStringList addresses = m_session->pagesToReopen();
     addresses.removeIf([this](const QString &page) { return !m_tabs->mayOpenFromOutside(page); });
+    // After two crashed reopenings of these pages one of them may be what
+    // ends the program: the tabs come back, and each loads when chosen.
+    const bool holdPages = !addresses.isEmpty() && m_session->reopenWithoutLoading();
     for (int i = 0; i < addresses.size(); ++i) {
-        if (BrowserView *target = m_tabs->view(i + 1))
-            target->Navigate(addresses.at(i));
-        if (i + 1 < addresses.size())
+        if (i > 0)
             m_tabs->NewTab();
+        if (holdPages)
+            m_tabs->deferAddress(i + 1, addresses.at(i));
+        else if (BrowserView *target = m_tabs->view(i + 1))
+            target->Navigate(addresses.at(i));
     }
+    if (holdPages)
+        m_statusText->setText(m_language.LangText(QStringLiteral(
+            "The last two runs ended while reopening these pages: choose a tab to load it.")));
 }
 
 void MainWindow::openHomePages()

@@ -3,11 +3,14 @@ folder, settings store and favorites, and reads the store with brivane-reg.
 
 Every process a test starts is ended when the test ends."""
 
+import http.server
 import os
 import shutil
 import signal
+import socketserver
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -25,6 +28,45 @@ def wait_for(predicate, timeout=30.0, interval=0.1):
         if time.monotonic() > deadline:
             return value
         time.sleep(interval)
+
+
+class RecordingServer:
+    """A loopback HTTP server that answers every GET with a small page titled
+    after its path, and counts the requests per path."""
+
+    def __init__(self):
+        self.requests = {}
+        lock = threading.Lock()
+        requests = self.requests
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                with lock:
+                    requests[self.path] = requests.get(self.path, 0) + 1
+                body = ("<html><head><title>%s</title></head><body>page</body></html>"
+                        % self.path.strip("/")).encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Handler)
+        self.server.daemon_threads = True
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return "http://127.0.0.1:%d%s" % (self.server.server_address[1], path)
+
+    def count(self, path):
+        return self.requests.get(path, 0)
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
 
 
 class Xvfb:

@@ -5,9 +5,16 @@
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/session/pagelist.h"
 
+#include <algorithm>
+
 namespace {
 const QString kList = QStringLiteral("Url");
 const QString kMark = QStringLiteral("Close");
+// The list the last reopening run reopened, and how many runs in a row
+// reopened it without closing in order since.
+const QString kReopenedList = QStringLiteral("ReopenedUrl");
+const QString kReopenRuns = QStringLiteral("ReopenRuns");
+constexpr int kCrashedRunsBeforeHolding = 2;
 } // namespace
 
 SessionKeeper::SessionKeeper(SettingsStore &store, Addresses openAddresses)
@@ -25,6 +32,19 @@ QStringList SessionKeeper::pagesToReopen()
     if (list == kFailureMarker)
         return {};
     return PageList::reopenable(list);
+}
+
+bool SessionKeeper::reopenWithoutLoading()
+{
+    const QString list = m_store.ReadLongText(Settings::BeforeCloseKey, kList);
+    const NumberRead counted = m_store.ReadNumber(Settings::BeforeCloseKey, kReopenRuns);
+    const bool sameList = list != kFailureMarker &&
+                          m_store.ReadLongText(Settings::BeforeCloseKey, kReopenedList) == list;
+    const int crashedRuns = sameList && !counted.failed() ? std::max(*counted.value, 0) : 0;
+    m_store.WriteText(Settings::BeforeCloseKey, kReopenedList, list);
+    m_store.WriteNumber(Settings::BeforeCloseKey, kReopenRuns,
+                        std::min(crashedRuns + 1, kCrashedRunsBeforeHolding + 1));
+    return crashedRuns >= kCrashedRunsBeforeHolding;
 }
 
 void SessionKeeper::writePageList()
@@ -46,6 +66,7 @@ void SessionKeeper::markRunning()
 
 void SessionKeeper::markClosed(bool keepPages)
 {
+    m_store.WriteNumber(Settings::BeforeCloseKey, kReopenRuns, 0);
     if (m_writing)
         m_store.WriteNumber(Settings::BeforeCloseKey, kMark, keepPages ? 1 : 0);
 }

@@ -6,6 +6,11 @@
 // The stored list is the previous run's until the start-up has reopened it,
 // so nothing is written before `startWriting`; a close request that comes
 // earlier leaves both the list and the mark as the previous run left them.
+//
+// A page that takes the whole program down would take it down again at every
+// reopening. So the keeper also counts the runs in a row that reopened the
+// same list and then ended without closing in order; after two, the pages
+// are reopened without loading.
 // The list names what each tab shows or has been asked to open, and only a
 // list that reached the store counts as written, so a failed write is tried
 // again at the next tick.
@@ -28,6 +33,10 @@ public:
     // Reopening: pending when the previous run did not end with a plain Exit.
     bool reopenPending();
     QStringList pagesToReopen();
+    // Asked once by a start that reopens: true when the two runs before it
+    // both reopened this same list and neither closed in order. Counts this
+    // run as one more that reopened the list.
+    bool reopenWithoutLoading();
 
     void startWriting() { m_writing = true; }
     bool writing() const { return m_writing; }
@@ -37,6 +46,7 @@ public:
     // The mark: set while running, so an unclean end reopens; cleared by a
     // plain Exit. Does nothing before `startWriting`.
     void markRunning();
+    // An orderly close: sets the mark and ends a run of crashed reopenings.
     void markClosed(bool keepPages);
 
     // A command line handed over by a second start, taken out of the store.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <memory>
 
@@ -196,6 +197,8 @@ void TabManager::activateSlot(int slot, bool withTabSteps)
     m_stack.raise();
     m_slots.setVisible(slot, true);
     m_stack.bringToFront(current->widget());
+    if (const QString deferred = m_deferred.take(slot); !deferred.isEmpty())
+        current->Navigate(deferred);
 
     const QString location = current->LocationURL();
     Q_EMIT addressShown(location);
@@ -210,6 +213,29 @@ void TabManager::activateSlot(int slot, bool withTabSteps)
     Q_EMIT layoutRequested();
     if (withTabSteps)
         Q_EMIT currentViewActivated(slot);
+}
+
+void TabManager::deferAddress(int slot, const QString &address)
+{
+    const int index = TabOfSlot(slot);
+    if (!view(slot) || !m_model.contains(index) || address.isEmpty())
+        return;
+    m_deferred.insert(slot, address);
+    // The caption reads as if the page had loaded with the site as its title.
+    const QString host = QUrl(address).host();
+    const QString title = host.isEmpty() ? address : host;
+    m_model.setCaption(index, captionAfterTitleChange(index, title, title, address));
+    m_model.setTooltip(index, address);
+    if (slot == m_slots.currentSlot())
+        Q_EMIT addressShown(address);
+}
+
+QString TabManager::addressToKeep(int slot) const
+{
+    if (const auto deferred = m_deferred.constFind(slot); deferred != m_deferred.cend())
+        return *deferred;
+    const BrowserView *slotView = view(slot);
+    return slotView ? slotView->addressToKeep() : QString();
 }
 
 void TabManager::showWindowCaption()
@@ -423,6 +449,19 @@ void TabManager::RefreshAll()
             each->Refresh2(1);
 }
 
+QString TabManager::captionAfterTitleChange(int index, const QString &title,
+                                            const QString &eventText, const QString &location) const
+{
+    CaptionRules::TitleChange change;
+    change.caption = m_model.caption(index);
+    change.title = title;
+    change.eventText = eventText;
+    change.locationUrl = location;
+    change.autoAdjustWidth = settingIs(Settings::Autoadjustwidth, 1);
+    change.captionLength = m_captionLength;
+    return CaptionRules::tabCaption(change);
+}
+
 void TabManager::handleTitleChange(int slot, const QString &text)
 {
     showWindowCaption();
@@ -433,18 +472,13 @@ void TabManager::handleTitleChange(int slot, const QString &text)
     if (index < 0 || !changed)
         return;
 
-    CaptionRules::TitleChange change;
-    change.caption = m_model.caption(index);
-    change.title = changed->documentTitle();
-    change.eventText = text;
-    change.locationUrl = changed->LocationURL();
-    change.autoAdjustWidth = settingIs(Settings::Autoadjustwidth, 1);
-    change.captionLength = m_captionLength;
-    m_model.setCaption(index, CaptionRules::tabCaption(change));
+    m_model.setCaption(index, captionAfterTitleChange(index, changed->documentTitle(), text,
+                                                      changed->LocationURL()));
     // The tooltip follows the page too, so a tab in the background shows
     // where it is when the mouse rests on it, not only once it was selected.
     if (changed->hasDocument())
-        m_model.setTooltip(index, CaptionRules::tabTooltip(change.locationUrl, change.title));
+        m_model.setTooltip(
+            index, CaptionRules::tabTooltip(changed->LocationURL(), changed->documentTitle()));
 }
 
 void TabManager::discardView(int slot, const QString &mark)

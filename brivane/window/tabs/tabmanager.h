@@ -24,6 +24,7 @@
 
 #include "brivane/commands/tabcommands.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -112,6 +113,13 @@ public:
     // A view's title changed.
     void handleTitleChange(int slot, const QString &text);
 
+    // The tab of `slot` shows the address as its caption but loads it only
+    // when it is next activated (reopening after repeated crashes).
+    void deferAddress(int slot, const QString &address);
+    // What the page list keeps for the tab of `slot`: its deferred address,
+    // or what its view shows or was asked to open.
+    QString addressToKeep(int slot) const;
+
     void setViewMark(int slot, const QString &mark) { m_slots.setMark(slot, mark); }
     // Hides a view that has no tab (a discarded pop-up) and gives it a mark.
     void discardView(int slot, const QString &mark);
@@ -141,6 +149,8 @@ private:
     void closeAllTabsNow();
     QList<BrowserView *> viewsWithTabs() const;
     void showWindowCaption();
+    QString captionAfterTitleChange(int index, const QString &title, const QString &eventText,
+                                    const QString &location) const;
     // Runs a command on the current view, then gives it the keyboard focus.
     void onCurrentView(const std::function<void(BrowserView &)> &call);
     bool settingIs(NumberSetting setting, int value) const;
@@ -152,6 +162,7 @@ private:
     ViewStack &m_stack;
     ViewSlots m_slots;
     QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
+    QHash<int, QString> m_deferred; // slot -> address to load when activated
     DoubleClickGate m_gate;
     PageCloseQuestion m_closeQuestion;
     bool m_pagesAgreedToClose = false;

@@ -3,7 +3,7 @@
 // loop can be stopped and never keeps its tab open.
 
 #include "platform/webengine/webengineview.h"
-#include "usergesture.h"
+#include "tests/support/usergesture.h"
 #include "viewtestbed.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,11 @@
 // Closing tabs in the real main window with the real engine: a closed tab
-// that is not kept for close undo ends its page at once.
+// that is not kept for close undo ends its page at once, and pages that ask
+// "leave this page?" have their say, one question each, when all tabs or
+// the window close.
 
 #include "tests/integration/window/realwindowfixture.h"
+#include "tests/support/recordingprompter.h"
+#include "tests/support/usergesture.h"
 
 namespace {
 
@@ -44,6 +48,91 @@ TEST_F(CloseTabTest, ClosedTabWithoutUndoStopsItsPageAtOnce)
     EXPECT_LE(server.requestCount(QStringLiteral("/tick")), ticksAtClose + 1)
         << "one request may have been on its way at the close";
     EXPECT_EQ(ticker->LocationURL(), QStringLiteral("about:blank"));
+}
+
+const QByteArray kAsksBeforeLeaving =
+    "window.onbeforeunload = function(e) { e.preventDefault(); e.returnValue = 'sure?'; };";
+
+class AskingPagesTest : public RealWindowFixture
+{
+protected:
+    // Starts the window with two tabs whose pages ask before they go, each
+    // with text the user typed.
+    void startWithTwoAskingPages()
+    {
+        setNumber("AlwaysOpenNewTab", 1);
+        setNumber("AutomaticallyTab", 1);
+        start(&prompter);
+        window->setProgramEnd([this] { ++programEnds; });
+        for (const char *name : {"One", "Two"}) {
+            const QString path = QStringLiteral("/%1.html").arg(QLatin1String(name));
+            server.addHtml(path, pageWithField(name, kAsksBeforeLeaving));
+            window->tabs().OpenAddress(server.url(path).toString());
+            BrowserView *page = window->tabs().view(strip().tag(strip().selectedIndex()));
+            ASSERT_TRUE(page);
+            ASSERT_TRUE(waitFor([&] { return page->LocationName() == QLatin1String(name); }));
+            ASSERT_TRUE(typeIntoPage(page, QStringLiteral("typed")));
+        }
+        ASSERT_EQ(strip().count(), 2);
+    }
+
+    QStringList openAddresses()
+    {
+        QStringList addresses;
+        for (int i = 0; i < strip().count(); ++i)
+            if (BrowserView *page = window->tabs().view(strip().tag(i)))
+                addresses << QUrl(page->LocationURL()).path();
+        return addresses;
+    }
+
+    static void pause(int ms)
+    {
+        waitFor([] { return false; }, ms);
+    }
+
+    const QStringList kBothPages{QStringLiteral("/One.html"), QStringLiteral("/Two.html")};
+    RecordingPrompter prompter;
+    int programEnds = 0;
+};
+
+TEST_F(AskingPagesTest, CloseAllAsksEachPageOnceAndStayingKeepsEveryTab)
+{
+    startWithTwoAskingPages();
+
+    prompter.scriptAnswer.accepted = false; // stay
+    window->tabs().CloseAllTabs();
+    ASSERT_TRUE(waitFor([&] { return !prompter.questions.isEmpty(); }));
+    pause(500); // time for a second question, were one asked
+    EXPECT_EQ(prompter.questions.size(), 1) << "the first refusal ends the asking";
+    EXPECT_EQ(openAddresses(), kBothPages);
+
+    prompter.questions.clear();
+    prompter.scriptAnswer.accepted = true; // leave
+    window->tabs().CloseAllTabs();
+    ASSERT_TRUE(waitFor([&] { return !openAddresses().contains(kBothPages.first()); }));
+    EXPECT_FALSE(openAddresses().contains(kBothPages.last()));
+    EXPECT_EQ(prompter.questions.size(), 2) << prompter.questions.join(u'|').toStdString();
+}
+
+TEST_F(AskingPagesTest, TheWindowClosesOnlyWhenEveryPageAgreed)
+{
+    startWithTwoAskingPages();
+
+    prompter.scriptAnswer.accepted = false; // stay
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return !prompter.questions.isEmpty(); }));
+    pause(500); // time for a second question, were one asked
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->endingFlag());
+    EXPECT_EQ(openAddresses(), kBothPages);
+
+    prompter.questions.clear();
+    prompter.scriptAnswer.accepted = true; // leave
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window->endingFlag(); }));
+    EXPECT_FALSE(window->isVisible());
+    pause(500); // time for a second question, were one asked
+    EXPECT_EQ(prompter.questions.size(), 2) << prompter.questions.join(u'|').toStdString();
 }
 
 } // namespace

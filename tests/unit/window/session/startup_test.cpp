@@ -147,3 +147,52 @@ TEST_F(SessionKeeperTest, HandOverIsTakenOnce)
     EXPECT_EQ(keeper->takeHandOver(), std::optional<QString>(QStringLiteral("http://h.test/")));
     EXPECT_EQ(keeper->takeHandOver(), std::nullopt);
 }
+
+// One run of the program that reopens the stored list: how it ends, and
+// whether it wrote another list before that.
+enum class RunEnd { Crash, OrderlyClose, CrashAfterOtherPages };
+
+struct CrashLoopCase
+{
+    const char *name;
+    std::vector<RunEnd> runs;
+    // Whether each run's start held the pages instead of loading them.
+    std::vector<bool> held;
+};
+
+class CrashLoopGuard : public SessionKeeperTest, public ::testing::WithParamInterface<CrashLoopCase>
+{
+};
+
+TEST_P(CrashLoopGuard, HoldsThePagesAfterTwoCrashedReopeningsOfTheSameList)
+{
+    store->CreateKey(Settings::BeforeCloseKey);
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"),
+                     QStringLiteral("http://a.test/;http://b.test/;"));
+    std::vector<bool> held;
+    for (const RunEnd end : GetParam().runs) {
+        SessionKeeper run(*store, [] { return QStringList{QStringLiteral("http://c.test/")}; });
+        held.push_back(run.reopenWithoutLoading());
+        run.startWriting();
+        if (end == RunEnd::CrashAfterOtherPages)
+            run.writePageList();
+        if (end == RunEnd::OrderlyClose)
+            run.markClosed(true);
+    }
+    EXPECT_EQ(held, GetParam().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CrashLoopGuard,
+    ::testing::Values(CrashLoopCase{"EveryStartAfterTwoCrashesHolds",
+                                    {RunEnd::Crash, RunEnd::Crash, RunEnd::Crash, RunEnd::Crash},
+                                    {false, false, true, true}},
+                      CrashLoopCase{"AnOrderlyCloseStartsCountingAgain",
+                                    {RunEnd::Crash, RunEnd::Crash, RunEnd::OrderlyClose,
+                                     RunEnd::Crash, RunEnd::Crash},
+                                    {false, false, true, false, false}},
+                      CrashLoopCase{"ARunThatOpenedOtherPagesStartsCountingAgain",
+                                    {RunEnd::Crash, RunEnd::CrashAfterOtherPages, RunEnd::Crash,
+                                     RunEnd::Crash},
+                                    {false, false, false, false}}),
+    CaseName());

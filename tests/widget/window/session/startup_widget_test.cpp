@@ -1,9 +1,11 @@
 // The main window's start-up on a real store with scriptable views: a close
 // request at any step ends it with the previous run's pages kept, an address
 // given after an unclean end opens after the reopened pages, and a damaged
-// window rectangle stays on the screen.
+// window rectangle stays on the screen; an address handed over by a second
+// start brings the window back.
 
 #include "brivane/window/session/startupsequence.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -146,6 +148,48 @@ TEST_F(StartupTest, ADamagedWindowRectangleStaysOnTheScreen)
     EXPECT_LE(window->width(), available.width());
     EXPECT_LE(window->height(), available.height());
     EXPECT_TRUE(available.contains(window->pos())) << window->pos().x() << "," << window->pos().y();
+}
+
+TEST_F(StartupTest, AHandedOverAddressOpensAndBringsTheWindowBack)
+{
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 0);
+    start();
+    ASSERT_TRUE(window->isVisible());
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+
+    store->WriteText(Settings::Root, QStringLiteral("NewUrl"),
+                     QStringLiteral("http://handed.test/"));
+    ASSERT_TRUE(waitInEventLoop(
+        [this] { return store->ReadText(Settings::Root, QStringLiteral("NewUrl")).isEmpty(); },
+        5000));
+
+    EXPECT_EQ(lastNavigation(1), QStringLiteral("http://handed.test/"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StartupTest, AfterTwoCrashedReopeningsTheTabsComeBackUnloadedUntilChosen)
+{
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+
+    ASSERT_EQ(tabs().model().count(), 2);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(lastNavigation(2), QString());
+    EXPECT_TRUE(tabs().model().caption(0).contains(QLatin1String("one.test")));
+    EXPECT_EQ(tabs().model().tooltip(1), QStringLiteral("http://two.test/"));
+    // The held pages stay in the list a crash would reopen.
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), QStringLiteral("x;"));
+    ASSERT_TRUE(waitInEventLoop([this] { return storedList() != QLatin1String("x;"); }, 5000));
+    EXPECT_EQ(storedList(), kPreviousList);
+
+    tabs().selectTab(1);
+    EXPECT_EQ(lastNavigation(2), QStringLiteral("http://two.test/"));
+    EXPECT_EQ(lastNavigation(1), QString());
+    tabs().selectTab(0);
+    EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
 }
 
 } // namespace
