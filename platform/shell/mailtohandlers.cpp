@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStandardPaths>
@@ -23,8 +24,10 @@ constexpr qint64 kLargestFile = 256 * 1024;
 QHash<QString, QString> readGroup(const QString &path, const QString &group)
 {
     QHash<QString, QString> values;
+    // Regular files only: opening a FIFO would wait for a writer.
+    const QFileInfo info(path);
     QFile file(path);
-    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || info.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
         return values;
     const QString header = QLatin1Char('[') + group + QLatin1Char(']');
     bool inGroup = false;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString &path, const char *text)
@@ -73,6 +75,20 @@ TEST(MailtoHandlers, TheDefaultComesFromTheFirstListThatNamesOne)
                   {dir.path() + QStringLiteral("/missing/mimeapps.list"), first, second}),
               "b-mail.desktop");
     EXPECT_EQ(MailtoHandlers::defaultId({first}), "");
+}
+
+TEST(MailtoHandlers, AFifoInPlaceOfAFileIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString list = dir.path() + QStringLiteral("/mimeapps.list");
+    ASSERT_EQ(mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    const QString applications = dir.path() + QStringLiteral("/applications");
+    QDir().mkpath(applications);
+    ASSERT_EQ(
+        mkfifo(QFile::encodeName(applications + QStringLiteral("/m.desktop")).constData(), 0600),
+        0);
+    EXPECT_EQ(MailtoHandlers::defaultId({list}), "");
+    EXPECT_EQ(MailtoHandlers::find({applications}), QList<MailtoHandler>());
 }
 
 } // namespace
