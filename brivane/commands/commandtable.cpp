@@ -77,6 +77,12 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuView"),
     {K::Command, "menuFullScreen", "menuView", "&Full Screen", "F11", "KeyFullScreen",
      &T::ToggleFullScreen, false, true},
+    separator("menuView"),
+    // Filled with the recommended sites (tjwz) when the window is built.
+    menu("menuGoodWebSite", "menuView", "Good Web Site"),
+
+    // Filled with the translation services (menuRran) when the window is built.
+    menu("menuTranslate", "", "T&ranslate"),
 
     menu("menuOptions", "", "&Options"),
     {K::Command, "menuStatusFilter", "menuOptions", "&Disable Effect of StatusBar", "F4", "",
@@ -84,6 +90,14 @@ const auto kTable = std::to_array<CommandEntry>({
     menu("menuClear", "menuOptions", "Cl&ear"),
     command("menuAddresses", "menuClear", "&Addresses", "", &T::ClearAddresses),
     command("menuClearHistory", "menuClear", "&History", "", &T::ClearHistory),
+    separator("menuOptions"),
+    menu("menuDownload", "menuOptions", "&Download"),
+    {K::Command, "menuIE", "menuDownload", "Load Default", "", "", &T::LoadDefaultDownload, false,
+     true},
+    {K::Command, "menuFlashGet", "menuDownload", "FlashGet", "", "", &T::DownloadWithFlashGet,
+     false, true},
+    {K::Command, "menuNetants", "menuDownload", "Netants", "", "", &T::DownloadWithNetants, false,
+     true},
     separator("menuOptions"),
     command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
     separator("menuOptions"),
@@ -93,6 +107,9 @@ const auto kTable = std::to_array<CommandEntry>({
     // The side bar's pages, held pressed while shown; the plug-ins' items
     // (PlugTools) are added below them at start.
     menu("menuTools", "", "&Tools"),
+    command("menuSlBe", "menuTools", "Send &Link by Email...", "", &T::SendLinkByEmail),
+    // Filled with the desktop's mail programs (Mail) at start.
+    menu("menuEMail", "menuTools", "&E-Mail"),
     {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
      false, true},
     {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
@@ -102,6 +119,21 @@ const auto kTable = std::to_array<CommandEntry>({
     // The side bar's favorites at the cursor (here until the favorites menu exists).
     command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
     command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
+    // The plug-ins' items and the external tools (ExeTools) follow, added at start.
+
+    menu("MenuHelp", "", "&Help"),
+    command("menuHelpTopics", "MenuHelp", "&Help Topics", "F1", &T::HelpTopics),
+    {K::Command, "menuReadme", "MenuHelp", "&Readme", "", "", &T::OpenReadme, true},
+    separator("MenuHelp"),
+    menu("menuHelpEMail", "MenuHelp", "&EMail"),
+    command("menuSupport", "menuHelpEMail", "&Support", "", &T::MailSupport),
+    command("menuBugReport", "menuHelpEMail", "&BugReport", "", &T::MailBugReport),
+    command("menuCooperative", "menuHelpEMail", "&Cooperative", "", &T::MailCooperative),
+    command("menuOthers", "menuHelpEMail", "&Others", "", &T::MailOthers),
+    menu("menuOnTheWeb", "MenuHelp", "&Brivane on the Web"),
+    command("menuProductHomePage", "menuOnTheWeb", "&Home Page", "", &T::OpenProductHomePage),
+    separator("MenuHelp"),
+    command("menuCheckNewVersion", "MenuHelp", "&Check New Version", "", &T::CheckNewVersion),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),
@@ -125,6 +157,11 @@ const auto kTable = std::to_array<CommandEntry>({
             &Tabs::previousTab),
     command("menuNextTabPageKey", "menuKeys", "&Next Tab", "Ctrl+PgDown", &Tabs::nextTab),
     command("menuPreviousTabPageKey", "menuKeys", "&Previous Tab", "Ctrl+PgUp", &Tabs::previousTab),
+    // Toolbar keys that start programs: the default mail program, the two
+    // download managers.
+    command("menuKeyEMail", "menuKeys", "&E-Mail", "", &T::RunMailCommand, "KeyEMail"),
+    command("menuKeyNetants", "menuKeys", "Netants", "", &T::RunNetAnts, "KeyNetants"),
+    command("menuKeyFlashGet", "menuKeys", "FlashGet", "", &T::RunFlashGet, "KeyFlashGet"),
 });
 
 } // namespace

@@ -26,7 +26,7 @@ struct CommandEntry
     const char *shortcut;   // portable key sequence text, or empty
     const char *toolbarKey; // "KeyNew" ..., or empty
     CommandHandler handler;
-    bool hidden = false;    // a menu kept out of the menu bar (pop-up only)
+    bool hidden = false;    // a menu kept out of the menu bar (pop-up only), or a hidden entry
     bool checkable = false; // the entry shows an on/off check
 };
 

@@ -39,4 +39,22 @@ public:
     virtual void ClearAddresses() = 0;
     virtual void ClearHistory() = 0;
     virtual void OrganizeBlacklist() = 0;
+
+    // Programs and services outside the browser: mail, the download
+    // managers (the "&Download" choice and their toolbar keys), help.
+    virtual void SendLinkByEmail() = 0;
+    virtual void RunMailCommand() = 0;
+    virtual void LoadDefaultDownload() = 0;
+    virtual void DownloadWithFlashGet() = 0;
+    virtual void DownloadWithNetants() = 0;
+    virtual void RunFlashGet() = 0;
+    virtual void RunNetAnts() = 0;
+    virtual void HelpTopics() = 0;
+    virtual void OpenReadme() = 0;
+    virtual void CheckNewVersion() = 0;
+    virtual void MailSupport() = 0;
+    virtual void MailBugReport() = 0;
+    virtual void MailCooperative() = 0;
+    virtual void MailOthers() = 0;
+    virtual void OpenProductHomePage() = 0;
 };

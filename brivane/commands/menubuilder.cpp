@@ -52,6 +52,7 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &win
             QAction *action = parent->addAction(text);
             action->setObjectName(name);
             action->setCheckable(entry.checkable);
+            action->setVisible(!entry.hidden);
             if (*entry.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             // Shortcuts must work while the pop-up menus are closed too.

@@ -55,6 +55,11 @@ public:
     const PlugInTable &table() const { return m_table; }
     PlugInTable &table() { return m_table; }
     QString folder() const { return m_folder; }
+    // An object of a class the registered libraries offer, or null.
+    std::unique_ptr<QObject> createComponent(const QString &className) const
+    {
+        return m_libraries.create(className);
+    }
     const QList<QAction *> &PlugTools() const { return m_tools; }
 
 private:

@@ -68,6 +68,8 @@ inline constexpr NumberSetting WindowTop{"WindowTop"};
 inline constexpr NumberSetting WindowWidth{"WindowWidth"};
 inline constexpr NumberSetting WindowHeight{"WindowHeight"};
 inline constexpr NumberSetting WindowState{"WindowState"};
+// Who downloads archives and programs: 1 the view, 2 and 3 a download manager.
+inline constexpr NumberSetting DownloadUser{"DownloadUser"};
 
 // Texts.
 inline constexpr TextSetting AppPath{"AppPath"};

@@ -26,6 +26,7 @@
 #include "brivane/window/layout/coolbarstoresettings.h"
 #include "brivane/window/layout/fullscreencontroller.h"
 #include "brivane/window/layout/viewarea.h"
+#include "brivane/window/externalprograms.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/session/sessionkeeper.h"
 #include "brivane/window/session/splashwindow.h"
@@ -53,7 +54,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -161,6 +161,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
         [this](const QString &url) { return m_plugIns->BeforeNavigate(url); });
     connect(m_tabs, &TabManager::currentViewActivated, m_plugIns, &PlugInHost::currentPageChanged);
     connect(m_viewArea, &ViewArea::plugInBarResized, m_plugIns, &PlugInHost::ResizeShownPlugIn);
+    createExternalPrograms();
     m_session = std::make_unique<SessionKeeper>(m_store, [this] {
         QStringList addresses;
         for (int index = 0; index < m_model->count(); ++index)
@@ -308,6 +309,7 @@ void MainWindow::buildStartup()
         m_plugIns->startUp(m_menus.menu(QStringLiteral("menuTools")));
         m_tabs->ActivateTab();
     });
+    s.append(QStringLiteral("external programs"), [this] { loadExternalPrograms(); });
     s.append(QStringLiteral("skin"), [this] {
         load(QStringLiteral("Loading Skin ..."));
         show();
@@ -409,8 +411,7 @@ void MainWindow::runStartupList()
         const QString program =
             m_store.ReadLongText(Settings::StartupKey, QStringLiteral("EXE%1").arg(i));
         if (!program.isEmpty() && program != kFailureMarker) {
-            // A program path, started directly: never through a shell.
-            QProcess::startDetached(program, {});
+            runStoredCommandLine(program);
             continue;
         }
         const QString group =
@@ -477,7 +478,8 @@ void MainWindow::ApplySettings()
     m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
     setChecked(&CommandTarget::TogglePlugInBar, barOpen);
 
-    // Later: the proxy and download-manager checks.
+    // Later: the proxy check.
+    markDownloadManager();
 
     m_tabs->setOpenInNewTab(m_configuration.isOn(Settings::AlwaysOpenNewTab));
 
@@ -500,9 +502,11 @@ void MainWindow::ApplySettings()
     if (!multiRow.failed())
         m_strip->setMultiRow(multiRow.is(1));
 
-    // Later: the mail clients before the blacklist; the download managers,
-    // external tools, media switches after it.
+    // The download managers and the external tools follow once the plug-in
+    // libraries are registered (loadExternalPrograms).
+    loadMailPrograms();
     m_blacklistStore.LoadBlacklist(m_shitList);
+    // Later: the media switches.
     // Later: the URL groups menu after the language.
     m_language.ApplyLanguage(this);
 }

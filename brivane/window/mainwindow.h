@@ -50,6 +50,8 @@ class TabManager;
 class TabStrip;
 class TabStripModel;
 class ViewStack;
+class CommandLineLauncher;
+struct ExternalPrograms;
 
 class MainWindow : public QMainWindow, public CommandTarget
 {
@@ -113,6 +115,30 @@ public:
     void ShowHistoryBar() override;
     void ShowFavoritesList() override;
     void OpenPlugInPage() override;
+    // Programs and services outside the browser (mainwindowexternal.cpp).
+    void SendLinkByEmail() override;
+    void RunMailCommand() override;
+    void LoadDefaultDownload() override;
+    void DownloadWithFlashGet() override;
+    void DownloadWithNetants() override;
+    void RunFlashGet() override;
+    void RunNetAnts() override;
+    void HelpTopics() override;
+    void OpenReadme() override;
+    void CheckNewVersion() override;
+    void MailSupport() override;
+    void MailBugReport() override;
+    void MailCooperative() override;
+    void MailOthers() override;
+    void OpenProductHomePage() override;
+    void RunExternalTool(int index);
+    void OpenMailProgram(int index);
+    void TranslatePage(int index);
+    void OpenRecommendedSite(int index);
+    void SelectDownloadManager(int choice);
+    bool TryHandOffDownload(const QString &address);
+    // Starts programs and opens documents for every command here.
+    CommandLineLauncher &launcher() const;
 
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
@@ -145,6 +171,16 @@ private:
     // The history keeper and the completion sources (mainwindowhistory.cpp).
     void createHistory();
     void recordHistoryOf(BrowserView *view);
+    // The menus of outside programs and services (mainwindowexternal.cpp):
+    // built with the window, the mail programs at ApplySettings, the
+    // download managers and external tools once the plug-in libraries are
+    // registered.
+    void createExternalPrograms();
+    void loadMailPrograms();
+    void markDownloadManager();
+    void loadExternalPrograms();
+    // Runs a command line read from the store; one that could not be read runs nothing.
+    void runStoredCommandLine(const QString &commandLine);
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
 
@@ -181,6 +217,7 @@ private:
     HistoryKeeper *m_history = nullptr;
     std::unique_ptr<HistoryCompletionSource> m_historySource;
     std::unique_ptr<CombinedCompletionSource> m_completionSource;
+    std::unique_ptr<ExternalPrograms> m_external;
     MenuBuilder m_menus;
     QTimer m_timer1;
     StartupSequence m_startup;

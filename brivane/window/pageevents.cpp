@@ -55,7 +55,10 @@ void PageEvents::BeforeNavigate2(int slot, BeforeNavigateArgs *args)
         args->cancel = true;
         return;
     }
-    // Later: the download managers' hand-off comes here.
+    if (m_handOff && m_handOff(args->url)) {
+        args->cancel = true;
+        return;
+    }
     applyBlacklist(slot, args);
 
     if (m_tabs.viewSlots().mark(slot) == ViewSlots::kMarkNewWindow && args->url != kBlank)

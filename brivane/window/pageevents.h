@@ -43,6 +43,12 @@ public:
     {
         m_veto = std::move(veto);
     }
+    // Asked after the veto; true when a download manager took the address,
+    // which cancels the navigation.
+    void setDownloadHandOff(std::function<bool(const QString &url)> handOff)
+    {
+        m_handOff = std::move(handOff);
+    }
 
 Q_SIGNALS:
     void statusTextShown(const QString &text);
@@ -65,4 +71,5 @@ private:
     BlacklistStore &m_blacklistStore;
     StatusFilter m_statusFilter;
     std::function<bool(const QString &url)> m_veto;
+    std::function<bool(const QString &url)> m_handOff;
 };

@@ -18,8 +18,10 @@ class PlugIns(BrivaneTestCase):
         self.assertTrue(self.wait_for_window("Brivane 2001 - "))
         title = [t for t in self.window_titles() if t.startswith("Brivane 2001 - ")][0]
         self.assertEqual(self.get("PlugInBar"), "-2760")
-        # Tools, then the item's access key: "Brivane &ExBar".
-        self.press_keys(title, "alt+t", "e")
+        # Tools, then the plug-in's item "Brivane &ExBar". "&E-Mail" shares its
+        # access key, so the item is reached from the menu's end: the external
+        # tools' "(Empty)" below it cannot be chosen.
+        self.press_keys(title, "alt+t", "Up", "Return")
         self.assertTrue(wait_for(lambda: self.get("PlugInBar") == "2760", 15), self.get("PlugInBar"))
 
 
