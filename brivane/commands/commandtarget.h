@@ -16,6 +16,8 @@ public:
     // Edit
     virtual void UndoClose() = 0;
     virtual void AddToBlacklist() = 0;
+    virtual void AddToFavorites() = 0;
+    virtual void AddPageToGroup() = 0;
 
     // View
     virtual void TogglePlugInBar() = 0;
@@ -39,4 +41,10 @@ public:
     virtual void ClearAddresses() = 0;
     virtual void ClearHistory() = 0;
     virtual void OrganizeBlacklist() = 0;
+
+    // Groups and favorites
+    virtual void OrganizeGroups() = 0;
+    virtual void OrganizeFavorites() = 0;
+    virtual void ImportFavorites() = 0;
+    virtual void ExportFavorites() = 0;
 };
