@@ -1,7 +1,7 @@
 #include "brivane/collections/groupfile.h"
 
+#include "common/ini/iniscanner.h"
 #include "common/ini/initext.h"
-#include "common/ini/setini.h"
 
 #include <QDir>
 
@@ -20,9 +20,20 @@ bool isGroupFile(const QString &text)
 
 QStringList entries(const QString &path)
 {
+    std::optional<QString> text = IniText::read(path);
+    if (!text)
+        return {};
+    // The scanner skips two characters after the header, the CR LF the
+    // program writes. A group saved with bare LF ends (by hand, by another
+    // tool) would lose its first key to that skip, and the groups dialog
+    // would then save it back empty: such line ends are read as CR LF.
+    if (!text->contains(QLatin1Char('\r')))
+        text->replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    IniScanner scanner(std::move(*text));
     QStringList result;
     for (int i = 0; i < kMaxEntries; ++i) {
-        const QString entry = IniScanValue(path, kSection, QLatin1Char('U') + QString::number(i));
+        const QString entry = scanner.valueOf(kSection, QLatin1Char('U') + QString::number(i),
+                                              IniScanner::KeyMatch::Exact);
         if (entry.isEmpty())
             break;
         result.append(entry);

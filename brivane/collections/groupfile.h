@@ -16,7 +16,8 @@ inline constexpr int kMaxFileNameLength = 32;
 
 // A command line or hand-over names a group file when it ends in "nrp", any case.
 bool isGroupFile(const QString &text);
-// The entries from "U0" up to the first empty one.
+// The entries from "U0" up to the first empty one. A file whose lines all
+// end in a bare LF is read as if they ended in CR LF.
 QStringList entries(const QString &path);
 
 // The file name for a group name: the name and ".Nrp", or, when that is

@@ -9,6 +9,7 @@
 #include "brivane/language/uilanguage.h"
 #include "brivane/window/favorites/favoritesfoldermenu.h"
 #include "brivane/window/favorites/linksbar.h"
+#include "brivane/window/favorites/tallmenu.h"
 #include "brivane/window/layout/coolbar.h"
 #include "brivane/window/layout/coolbarbands.h"
 #include "brivane/window/tabs/tabmanager.h"
@@ -62,9 +63,8 @@ void MainWindow::BuildFavoritesMenu()
     QStringList captions;
     for (const QString &name : FavoritesRules::files(favoritesFolder()))
         captions.append(FavoritesRules::menuCaption(name));
-    // A menu taller than the screen is laid out in columns by the toolkit,
-    // every entry with its own caption and command.
     m_mylove->rebuild(captions);
+    TallMenu::fitToScreen(m_menus.menu(QStringLiteral("menuMylove")));
 }
 
 void MainWindow::OpenFavorite(int index)
