@@ -33,12 +33,18 @@ void MainWindow::RebuildGroupsMenu()
 
 void MainWindow::OpenGroup(int index)
 {
-    if (m_configuration.isOn(Settings::OpenLumoGroupsCloseAll))
-        m_tabs->CloseAllTabs();
     const QString path = GroupFile::pathForCaption(groupsFolder(), m_groups->caption(index));
-    for (const QString &address : GroupFile::entries(path))
-        m_tabs->OpenAddress(address);
-    m_tabs->focusCurrentView();
+    const auto open = [this, path] {
+        for (const QString &address : GroupFile::entries(path))
+            m_tabs->OpenAddress(address);
+        m_tabs->focusCurrentView();
+    };
+    // The pages are asked before they close: the group opens once they have
+    // answered, not into tabs that are about to go.
+    if (m_configuration.isOn(Settings::OpenLumoGroupsCloseAll))
+        m_tabs->closeAllTabsThen(open);
+    else
+        open();
 }
 
 void MainWindow::OrganizeGroups()
