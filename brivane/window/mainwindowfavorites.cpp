@@ -63,8 +63,17 @@ void MainWindow::BuildFavoritesMenu()
     QStringList captions;
     for (const QString &name : FavoritesRules::files(favoritesFolder()))
         captions.append(FavoritesRules::menuCaption(name));
-    m_mylove->rebuild(captions);
-    TallMenu::fitToScreen(m_menus.menu(QStringLiteral("menuMylove")));
+    // The entries are made when the menu first opens, with the captions of
+    // the start: thousands of them would cost the start a noticeable part of
+    // a second.
+    QMenu *menu = m_menus.menu(QStringLiteral("menuMylove"));
+    connect(
+        menu, &QMenu::aboutToShow, this,
+        [this, menu, captions] {
+            m_mylove->rebuild(captions);
+            TallMenu::fitToScreen(menu);
+        },
+        Qt::SingleShotConnection);
 }
 
 void MainWindow::OpenFavorite(int index)

@@ -123,6 +123,8 @@ TEST_F(CollectionsTest, LinksBarFavoritesMenuAndFolderMenuOpenTheirShortcuts)
     button->trigger();
     ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/link")) == 1; }));
 
+    EXPECT_EQ(window->favoritesMenu().count(), 1) << "entries are made when the menu opens";
+    Q_EMIT window->menus().menu(QStringLiteral("menuMylove"))->aboutToShow();
     const int favorite = elementFor(window->favoritesMenu(), QStringLiteral("A rather long f..."));
     ASSERT_GT(favorite, 0);
     window->favoritesMenu().element(favorite)->trigger();
