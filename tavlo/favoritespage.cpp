@@ -3,6 +3,7 @@
 #include "common/favorites/addfavoritedialog.h"
 #include "common/favorites/internetshortcut.h"
 #include "common/favorites/organizefavoritesdialog.h"
+#include "common/favorites/promptboxes.h"
 #include "common/favorites/trash.h"
 #include "tavlo/iniedit.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -100,16 +100,9 @@ FavoritesPage::FavoritesPage(QWidget *parent)
     layout->addWidget(m_toolbar);
     layout->addWidget(m_tree, 1);
 
-    m_prompts.confirm = [this](const QString &text) {
-        return QMessageBox::question(this, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
-    m_prompts.askName = [this](const QString &prompt, const QString &title,
-                               const QString &first) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(this, title, prompt, QLineEdit::Normal, first, &ok);
-        return ok ? std::optional(answer) : std::nullopt;
+    m_prompts.confirm = [this](const QString &text) { return PromptBoxes::askYesNo(this, text); };
+    m_prompts.askName = [this](const QString &prompt, const QString &title, const QString &first) {
+        return PromptBoxes::askText(this, prompt, title, first);
     };
     m_prompts.showError = [this](const QString &text) {
         QMessageBox::information(this, QString(), text);

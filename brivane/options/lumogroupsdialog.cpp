@@ -1,6 +1,8 @@
 #include "brivane/options/lumogroupsdialog.h"
 
 #include "brivane/collections/groupfile.h"
+#include "brivane/options/flatbutton.h"
+#include "common/favorites/promptboxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,27 +10,12 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *flatButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 LumoGroupsDialog::LumoGroupsDialog(const QString &groupsFolder, Translate translate,
                                    QWidget *parent)
@@ -41,16 +28,10 @@ LumoGroupsDialog::LumoGroupsDialog(const QString &groupsFolder, Translate transl
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     m_prompts.askName = [this](const QString &prompt, const QString &title,
-                               const QString &defaultName) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(this, title, prompt, QLineEdit::Normal, defaultName, &ok);
-        return ok ? std::optional(answer) : std::nullopt;
+                               const QString &defaultName) {
+        return PromptBoxes::askText(this, prompt, title, defaultName);
     };
-    m_prompts.askYesNo = [this](const QString &text) {
-        return QMessageBox::information(this, QStringLiteral("Brivane 2001"), text,
-                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
+    m_prompts.askYesNo = [this](const QString &text) { return PromptBoxes::askYesNo(this, text); };
     buildControls();
 }
 

@@ -2,14 +2,13 @@
 
 #include "common/favorites/favoritestreewidget.h"
 #include "common/favorites/internetshortcut.h"
+#include "common/favorites/promptboxes.h"
 #include "common/favorites/trash.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,17 +19,10 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(const QString &favoritesFolder,
 {
     setObjectName(QStringLiteral("OrganizeFavorites"));
     setWindowTitle(tr2("Organize Favorites"));
-    m_prompts.askName = [this](const QString &title, const QString &label,
-                               const QString &first) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(this, title, label, QLineEdit::Normal, first, &ok);
-        return ok ? std::optional(answer) : std::nullopt;
+    m_prompts.askName = [this](const QString &title, const QString &label, const QString &first) {
+        return PromptBoxes::askText(this, label, title, first);
     };
-    m_prompts.confirm = [this](const QString &text) {
-        return QMessageBox::information(this, QStringLiteral("Brivane 2001"), text,
-                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
+    m_prompts.confirm = [this](const QString &text) { return PromptBoxes::askYesNo(this, text); };
 
     const auto button = [this](const char *name, const char *caption) {
         auto *created = new QPushButton(tr2(caption), this);
