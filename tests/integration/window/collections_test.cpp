@@ -5,10 +5,14 @@
 #include "brivane/commands/menuitemarray.h"
 #include "brivane/window/favorites/favoritesfoldermenu.h"
 #include "brivane/window/favorites/linksbar.h"
+#include "common/favorites/internetshortcut.h"
 #include "platform/browserview.h"
 #include "tests/integration/window/realwindowfixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -144,6 +148,48 @@ TEST_F(CollectionsTest, LinksBarFavoritesMenuAndFolderMenuOpenTheirShortcuts)
     ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/deep")) == 1; }));
     EXPECT_EQ(requestedPages(), (QStringList{QStringLiteral("/link"), QStringLiteral("/fav"),
                                              QStringLiteral("/deep")}));
+}
+
+TEST_F(CollectionsTest, ImportAndExportGoThroughTheirFileDialogsAndCancelDoesNothing)
+{
+    const QString html = dirs.writeFile(
+        QStringLiteral("in/bookmarks.html"),
+        "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><H3>Tools</H3>\n<DL><p>\n"
+        "<DT><A HREF=\"https://qt.example/\">Qt &amp; more</A>\n</DL><p>\n</DL><p>\n");
+    const QString exported = dirs.root() + QStringLiteral("/out/Book.htm");
+    QDir().mkpath(dirs.root() + QStringLiteral("/out"));
+    start();
+    std::optional<QString> answer;
+    QList<FileDialogRequest> requests;
+    window->setFileDialogShower([&](const FileDialogRequest &request) {
+        requests << request;
+        return answer;
+    });
+    window->ImportFavorites();
+    window->ExportFavorites();
+    EXPECT_FALSE(QFile::exists(exported));
+    EXPECT_FALSE(QFileInfo::exists(dirs.favorites() + QStringLiteral("/Tools")));
+
+    answer = html;
+    window->ImportFavorites();
+    EXPECT_EQ(InternetShortcut::url(dirs.favorites() + QStringLiteral("/Tools/Qt & more.url")),
+              QStringLiteral("https://qt.example/"));
+    answer = exported;
+    window->ExportFavorites();
+    QFile written(exported);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(
+        "<DT><H3>Tools</H3>\n    <DL><p>\n        <DT><A HREF=\"https://qt.example/\">Qt &amp; "
+        "more</A>"));
+
+    ASSERT_EQ(requests.size(), 4);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Import Favorites"));
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::Kind::Open);
+    EXPECT_TRUE(requests[0].fileMustExist);
+    EXPECT_EQ(requests[1].title, QStringLiteral("Export Favorites"));
+    EXPECT_EQ(requests[1].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(requests[1].fileName, QStringLiteral("Book.htm"));
+    EXPECT_EQ(requests[1].defaultSuffix, QStringLiteral("htm"));
 }
 
 } // namespace
