@@ -41,6 +41,11 @@ public:
     QString LinkURl;
 
     void setPrompts(Prompts prompts) { m_prompts = std::move(prompts); }
+    // Switches on address completion for the address field.
+    void enableAutoComplete(const std::function<void(QLineEdit *field)> &enable)
+    {
+        enable(m_field);
+    }
     // Lists the groups (making the folder when it is missing) and, with
     // LinkFile set, chooses that group and appends LinkURl to it.
     void load();

@@ -5,12 +5,16 @@
 
 #include "brivane/collections/groupfile.h"
 #include "brivane/commands/menuitemarray.h"
+#include "brivane/controls/typedurlcompletionsource.h"
+#include "brivane/controls/urlautocomplete.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/lumogroupsdialog.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/window/tabs/tabmanager.h"
 #include "platform/browserview.h"
+
+#include <QLineEdit>
 #include "platform/runtimepaths.h"
 
 QString MainWindow::groupsFolder() const
@@ -58,6 +62,8 @@ void MainWindow::OrganizeGroups()
     m_groupsDialog = new LumoGroupsDialog(
         groupsFolder(), [this](const QString &text) { return m_language.LangText(text); }, this);
     connect(m_groupsDialog, &LumoGroupsDialog::groupsChanged, this, &MainWindow::RebuildGroupsMenu);
+    m_groupsDialog->enableAutoComplete(
+        [this](QLineEdit *field) { EnableUrlAutoComplete(field, *m_urlSource); });
     m_language.ApplyLanguage(m_groupsDialog);
     m_groupsDialog->load();
     if (m_groupsDialog)
