@@ -14,8 +14,8 @@
 #include "brivane/window/tabs/tabmanager.h"
 #include "platform/browserview.h"
 
-#include <QLineEdit>
 #include "platform/runtimepaths.h"
+#include <QLineEdit>
 
 QString MainWindow::groupsFolder() const
 {
