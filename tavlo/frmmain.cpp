@@ -3,6 +3,7 @@
 #include "common/appsettings/userfolders.h"
 #include "common/wait/pausems.h"
 #include "tavlo/enginetable.h"
+#include "tavlo/favoritespage.h"
 #include "tavlo/historypage.h"
 #include "tavlo/languagetexts.h"
 
@@ -46,7 +47,7 @@ QPushButton *focuslessButton(const QString &text, const QString &name, QWidget *
 
 FrmMain::FrmMain(AppSettings settings)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_settings(std::move(settings)),
-      m_tabs(new QTabWidget(this)), m_searchPage(new QWidget), m_favoritesPage(new QWidget),
+      m_tabs(new QTabWidget(this)), m_searchPage(new QWidget), m_favoritesPage(new FavoritesPage),
       m_historyPage(new QWidget)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -73,13 +74,17 @@ FrmMain::FrmMain(AppSettings settings)
     searchLayout->addWidget(m_language);
     searchLayout->addWidget(m_engines, 1);
 
-    m_favoritesPage->setObjectName(QStringLiteral("ZFov"));
-    m_favorites = new QTreeWidget(m_favoritesPage);
-    m_favorites->setObjectName(QStringLiteral("FovTree"));
-    m_favorites->setHeaderHidden(true);
-    auto *favoritesLayout = new QVBoxLayout(m_favoritesPage);
-    favoritesLayout->setContentsMargins(0, 0, 0, 0);
-    favoritesLayout->addWidget(m_favorites);
+    connect(m_favoritesPage, &FavoritesPage::OpenUrl, this, &FrmMain::OpenUrl);
+    connect(m_favoritesPage, &FavoritesPage::RefreshUrl, this, &FrmMain::RefreshUrl);
+    m_favoritesPage->setCurrentPage([this] {
+        return FavoritesPage::CurrentPage{ActURL2, ActName2};
+    });
+    // The organize dialog takes the focus: the pop-up must not close meanwhile.
+    connect(m_favoritesPage, &FavoritesPage::organizeStarted, &m_focusWatch, &QTimer::stop);
+    connect(m_favoritesPage, &FavoritesPage::organizeFinished, this, [this] {
+        if (MenuTF && m_loaded)
+            m_focusWatch.start();
+    });
 
     m_historyPage->setObjectName(QStringLiteral("Picture1"));
     m_back = new QPushButton(QStringLiteral("Back"), m_historyPage);
@@ -246,11 +251,7 @@ void FrmMain::tabAction()
 {
     const QString key = m_tabs->tabBar()->tabData(m_tabs->currentIndex()).toString();
     if (key == kTabKeys[1]) {
-        // The favorites tree proper comes with the favorites services; until
-        // then the page shows the folder's root.
-        m_favorites->clear();
-        const QString folder = UserFolders::favoritesFolder();
-        new QTreeWidgetItem(m_favorites, {QFileInfo(folder).fileName()});
+        m_favoritesPage->rebuild(UserFolders::favoritesFolder());
     } else if (key == kTabKeys[2]) {
         showHistory();
     }

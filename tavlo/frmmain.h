@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class FavoritesPage;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -82,8 +83,7 @@ private:
     QPushButton *m_searchButton;
     QComboBox *m_language;
     QTreeWidget *m_engines;
-    QWidget *m_favoritesPage;
-    QTreeWidget *m_favorites;
+    FavoritesPage *m_favoritesPage;
     QWidget *m_historyPage;
     QPushButton *m_back;
     QWebEngineView *m_history = nullptr;

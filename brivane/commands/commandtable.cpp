@@ -54,6 +54,8 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuUndoClose", "menuEdit", "U&ndo Close", "", &T::UndoClose),
     separator("menuEdit"),
     command("menuAddToSl2", "menuEdit", "Add to &Blacklist", "F8", &T::AddToBlacklist),
+    command("menuatf2", "menuEdit", "Add to F&avorites", "F9", &T::AddToFavorites),
+    command("menuatm2", "menuEdit", "Add to &Groups", "F7", &T::AddPageToGroup),
 
     menu("menuView", "", "&View"),
     {K::Command, "menuPlugInBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
@@ -104,6 +106,11 @@ const auto kTable = std::to_array<CommandEntry>({
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
 
+    // The group entries (Groups) are added below the separator at start.
+    menu("menuLumoGroups", "", "&Groups"),
+    command("menuOrganizeGroups", "menuLumoGroups", "&Organize Groups", "", &T::OrganizeGroups),
+    separator("menuLumoGroups"),
+
     // The side bar's pages, held pressed while shown; the plug-ins' items
     // (PlugTools) are added below them at start.
     menu("menuTools", "", "&Tools"),
@@ -116,8 +123,6 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ShowFavoritesBar, false, true},
     {K::Command, "menuSideHistory", "menuTools", "&History Bar", "", "KeyHistory",
      &T::ShowHistoryBar, false, true},
-    // The side bar's favorites at the cursor (here until the favorites menu exists).
-    command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
     command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
     // The plug-ins' items and the external tools (ExeTools) follow, added at start.
 
@@ -135,9 +140,27 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("MenuHelp"),
     command("menuCheckNewVersion", "MenuHelp", "&Check New Version", "", &T::CheckNewVersion),
 
+    // "Folder" becomes the favorites folder's submenu at start; the
+    // favorites (Mylove) follow the last separator.
+    menu("menuMylove", "", "F&avorites"),
+    command("menuAddtoMyLove", "menuMylove", "&Add to Favorites...", "", &T::AddToFavorites,
+            "KeyAddToFavorites"),
+    command("menuOrganizeMyLove", "menuMylove", "&Organize Favorites...", "",
+            &T::OrganizeFavorites),
+    separator("menuMylove"),
+    command("menuImportFavorites", "menuMylove", "&Import Favorites", "", &T::ImportFavorites),
+    command("menuExportFavorites", "menuMylove", "&Export Favorites", "", &T::ExportFavorites),
+    separator("menuMylove"),
+    menu("menuFlord", "menuMylove", "Folder"),
+    separator("menuMylove"),
+    // The side bar's favorites at the cursor: an entry of the menu bar itself.
+    command("menuFavorites", "", "&List", "", &T::ShowFavoritesList),
+
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),
     command("menuAddShitList", "menuRMouse", "Add to &Blacklist", "", &T::AddToBlacklist),
+    command("menuAddFavorites", "menuRMouse", "Add to F&avorites", "", &T::AddToFavorites),
+    command("menuAddLumoGroups", "menuRMouse", "Add to &Groups", "", &T::AddPageToGroup),
     separator("menuRMouse"),
     command("menuRMouseRefresh", "menuRMouse", "&Refresh", "", &Tabs::refresh),
     command("menuRMouseStop", "menuRMouse", "&Stop", "", &Tabs::stop),

@@ -16,6 +16,8 @@ public:
     // Edit
     virtual void UndoClose() = 0;
     virtual void AddToBlacklist() = 0;
+    virtual void AddToFavorites() = 0;
+    virtual void AddPageToGroup() = 0;
 
     // View
     virtual void TogglePlugInBar() = 0;
@@ -57,4 +59,9 @@ public:
     virtual void MailCooperative() = 0;
     virtual void MailOthers() = 0;
     virtual void OpenProductHomePage() = 0;
+    // Groups and favorites
+    virtual void OrganizeGroups() = 0;
+    virtual void OrganizeFavorites() = 0;
+    virtual void ImportFavorites() = 0;
+    virtual void ExportFavorites() = 0;
 };

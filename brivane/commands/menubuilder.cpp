@@ -47,9 +47,10 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &win
                 parent->addSeparator();
             break;
         case CommandEntry::Kind::Command: {
-            if (!parent)
+            if (!parent && !parentName.isEmpty())
                 break;
-            QAction *action = parent->addAction(text);
+            // A command without a menu is an entry of the menu bar itself.
+            QAction *action = parent ? parent->addAction(text) : bar->addAction(text);
             action->setObjectName(name);
             action->setCheckable(entry.checkable);
             action->setVisible(!entry.hidden);

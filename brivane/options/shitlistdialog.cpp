@@ -3,6 +3,7 @@
 #include "brivane/collections/blacklist.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
+#include "brivane/options/flatbutton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,20 +17,6 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *flatButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    // Enter in the address field must not press OK and store half an edit.
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 ShitListDialog::ShitListDialog(SettingsStore &store, UiLanguage &language, Blacklist &shitList,
                                QWidget *parent, const AutoCompleteSwitch &enableUrlAutoComplete)

@@ -10,6 +10,7 @@
 #include "brivane/history/historycompletionsource.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
+#include "brivane/options/lumogroupsdialog.h"
 #include "brivane/options/shitlistdialog.h"
 #include "brivane/plugins/pluginhost.h"
 #include "brivane/settings/configuration.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                               QLatin1Char(' ') + address);
     });
     m_menus = MenuBuilder::build(menuBar(), this, *this, *m_tabs);
+    createCollectionMenus();
     setActionEnabled(&CommandTarget::UndoClose, false);
     connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
             [this](bool enabled) { setActionEnabled(&CommandTarget::UndoClose, enabled); });
@@ -298,8 +300,10 @@ void MainWindow::buildStartup()
         ApplySettings();
         load(QStringLiteral("Loading Setting ..."));
     });
-    s.append(QStringLiteral("favorites menu"),
-             [this] { load(QStringLiteral("Loading Favorites ...")); });
+    s.append(QStringLiteral("favorites menu"), [this] {
+        BuildFavoritesMenu();
+        load(QStringLiteral("Loading Favorites ..."));
+    });
     s.append(QStringLiteral("address completion"), [this] {
         EnableUrlAutoComplete(m_address, *m_completionSource);
         setEnabled(true);
@@ -323,11 +327,15 @@ void MainWindow::buildStartup()
         if (!m_session->reopenPending())
             openCommandLine(std::exchange(m_commandLine, QString()));
     });
-    s.append(QStringLiteral("links bar"), [this] { load(QStringLiteral("Loading Links ...")); });
+    s.append(QStringLiteral("links bar"), [this] {
+        load(QStringLiteral("Loading Links ..."));
+        BuildLinksBar();
+    });
     s.append(QStringLiteral("desktop icons"),
              [this] { load(QStringLiteral("Refresh DeskTop Icon ...")); });
     s.append(QStringLiteral("favorites folder"), [this] {
         load(QStringLiteral("Load Favorites Folder..."));
+        BuildFavoritesFolderMenu();
         if (m_splash) {
             m_splash->close();
             m_splash = nullptr;
@@ -507,8 +515,8 @@ void MainWindow::ApplySettings()
     loadMailPrograms();
     m_blacklistStore.LoadBlacklist(m_shitList);
     // Later: the media switches.
-    // Later: the URL groups menu after the language.
     m_language.ApplyLanguage(this);
+    RebuildGroupsMenu();
 }
 
 void MainWindow::handleTimer1()
@@ -609,6 +617,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_shitListDialog->close();
     if (m_closeUndoDialog)
         m_closeUndoDialog->close();
+    if (m_groupsDialog)
+        m_groupsDialog->close();
 
     m_ending = true;
     event->accept();

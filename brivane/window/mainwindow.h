@@ -7,6 +7,7 @@
 #include "brivane/collections/blackliststore.h"
 #include "brivane/commands/commandtarget.h"
 #include "brivane/commands/menubuilder.h"
+#include "brivane/controls/commdlg.h"
 #include "brivane/window/session/startupsequence.h"
 
 #include <QMainWindow>
@@ -18,6 +19,10 @@
 #include <optional>
 
 class AddressBar;
+class FavoritesFolderMenu;
+class LinksBar;
+class LumoGroupsDialog;
+class MenuItemArray;
 class CloseUndoDialog;
 class HiddenViewKeeper;
 class BrowserView;
@@ -140,6 +145,24 @@ public:
     // Starts programs and opens documents for every command here.
     CommandLineLauncher &launcher() const;
 
+    // URL groups and favorites (mainwindowgroups.cpp, mainwindowfavorites.cpp).
+    void AddPageToGroup() override;
+    void OrganizeGroups() override;
+    void AddToFavorites() override;
+    void OrganizeFavorites() override;
+    void ImportFavorites() override;
+    void ExportFavorites() override;
+    void RebuildGroupsMenu();
+    void OpenGroup(int index);
+    void OpenFavorite(int index);
+    MenuItemArray &groupsMenu() const { return *m_groups; }
+    MenuItemArray &favoritesMenu() const { return *m_mylove; }
+    FavoritesFolderMenu *favoritesFolderMenu() const { return m_folderMenu; }
+    LinksBar &linksBar() const { return *m_linksBar; }
+    LumoGroupsDialog *groupsDialog() const;
+    // Answers the file dialogs of these commands (tests give their own).
+    void setFileDialogShower(FileDialogShower shower) { m_fileDialogs = std::move(shower); }
+
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
 
@@ -181,6 +204,16 @@ private:
     void loadExternalPrograms();
     // Runs a command line read from the store; one that could not be read runs nothing.
     void runStoredCommandLine(const QString &commandLine);
+    // The groups and favorites menus and the links bar (mainwindowfavorites.cpp).
+    void createCollectionMenus();
+    void BuildFavoritesMenu();
+    void BuildFavoritesFolderMenu();
+    void BuildLinksBar();
+    QString groupsFolder() const;
+    QString favoritesFolder() const;
+    QString askFileName(qint16 action, const QString &title, const QString &initDir,
+                        const QString &filter, const QString &fileName, const QString &defaultExt);
+    void openChosenAddress(const QString &address);
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
 
@@ -219,6 +252,13 @@ private:
     std::unique_ptr<CombinedCompletionSource> m_completionSource;
     std::unique_ptr<ExternalPrograms> m_external;
     MenuBuilder m_menus;
+    MenuItemArray *m_groups = nullptr;
+    MenuItemArray *m_mylove = nullptr;
+    FavoritesFolderMenu *m_folderMenu = nullptr;
+    LinksBar *m_linksBar = nullptr;
+    QPointer<LumoGroupsDialog> m_groupsDialog;
+    DialogCancelledFlag m_dialogCancelled;
+    FileDialogShower m_fileDialogs;
     QTimer m_timer1;
     StartupSequence m_startup;
     QString m_commandLine;

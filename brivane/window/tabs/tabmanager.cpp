@@ -305,6 +305,15 @@ void TabManager::CloseAllTabs()
     });
 }
 
+void TabManager::closeAllTabsThen(std::function<void()> afterwards)
+{
+    m_closeQuestion.ask(viewsWithTabs(), [this, afterwards = std::move(afterwards)](bool agreed) {
+        if (agreed)
+            closeAllTabsNow();
+        afterwards();
+    });
+}
+
 bool TabManager::pagesAgreeToClose(std::function<void()> agreed)
 {
     if (std::exchange(m_pagesAgreedToClose, false))

@@ -88,6 +88,10 @@ public:
     // once their pages agreed, perhaps later; a refusal leaves them as they were.
     void CloseTab() override;
     void CloseAllTabs() override;
+    // Close All, then `afterwards` once every page has answered, whether the
+    // tabs closed or a page asked to stay (the pages answer asynchronously).
+    // While another close question is under way neither happens.
+    void closeAllTabsThen(std::function<void()> afterwards);
     // For the program's close: true when the pages agreed to a question this
     // call started earlier (the agreement is used up). Otherwise asks every
     // page with a tab, returns false, and runs agreed once they all agreed

@@ -32,7 +32,8 @@ TEST(CommandTable, NamesShortcutsAndKeysAreUniqueAndCommandsHaveHandlers)
             EXPECT_FALSE(std::holds_alternative<std::monostate>(entry.handler));
             EXPECT_FALSE(entry.handler == CommandHandler(WindowHandler(nullptr)));
             EXPECT_FALSE(entry.handler == CommandHandler(TabHandler(nullptr)));
-            EXPECT_FALSE(parent.isEmpty());
+            // Without a parent a command stands in the menu bar: only "&List" does.
+            EXPECT_TRUE(!parent.isEmpty() || name == QLatin1String("menuFavorites"));
             break;
         }
         EXPECT_FALSE(name.isEmpty());

@@ -96,4 +96,25 @@ TEST_F(TavloInHost, TheCloseButtonClosesTheBarAtTheNextTick)
     EXPECT_EQ(window->plugIns().table().shownSlot, 0);
 }
 
+TEST_F(TavloInHost, AShortcutClickedInTheFavoritesTreeOpensInTheHost)
+{
+    dirs.writeFile(QStringLiteral("Favorites/Site.url"),
+                   "[InternetShortcut]\r\nURL=http://site.example/\r\n");
+    QAction *favorites = window->menus().action(QStringLiteral("menuSideFavorites"));
+    ASSERT_NE(favorites, nullptr);
+    favorites->trigger();
+    ASSERT_TRUE(sideBar());
+    QTreeWidget *tree = control<QTreeWidget>("TV");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree->window()));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(root->child(0)).center());
+    ASSERT_TRUE(waitInEventLoop(
+        [this] { return opened(1).contains(QStringLiteral("http://site.example/")); }, 3000))
+        << opened(1).join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace

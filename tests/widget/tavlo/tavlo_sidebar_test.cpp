@@ -132,10 +132,11 @@ TEST_F(TavloSideBar, EachShowingIsAFreshLoadOnItsPage)
         EXPECT_EQ(control<QTabWidget>("Tbs1")->currentWidget()->objectName(),
                   QString::fromLatin1(c.page));
     }
-    // Until the favorites tree lands, the page shows the folder's root alone.
+    // The favorites page shows the favorites folder's root, read at once
+    // (the test's favorites folder is empty).
     PlugInProtocol::NowClose(tavlo);
     PlugInCall::invoke(tavlo, "OpenFov");
-    const QTreeWidget *favorites = control<QTreeWidget>("FovTree");
+    const QTreeWidget *favorites = control<QTreeWidget>("TV");
     ASSERT_EQ(favorites->topLevelItemCount(), 1);
     EXPECT_EQ(favorites->topLevelItem(0)->text(0), QStringLiteral("Favorites"));
     EXPECT_EQ(favorites->topLevelItem(0)->childCount(), 0);

@@ -1,0 +1,196 @@
+// Bookmark HTML import and export: a tree comes back the same through the
+// favorites folder and through the file; another browser's export imports
+// whole; an import never replaces what is there.
+
+#include "common/favorites/bookmarkhtml.h"
+#include "common/favorites/internetshortcut.h"
+#include "tests/support/testdirs.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+BookmarkNode link(const QString &title, const QString &url)
+{
+    return BookmarkNode{title, url, false, {}};
+}
+
+BookmarkNode folder(const QString &title, std::vector<BookmarkNode> children = {})
+{
+    return BookmarkNode{title, QString(), true, std::move(children)};
+}
+
+// The order the favorites folder gives back: folders, then shortcuts, by
+// name without regard to case.
+void sortLikeFolder(BookmarkNode &node)
+{
+    std::stable_sort(node.children.begin(), node.children.end(),
+                     [](const BookmarkNode &a, const BookmarkNode &b) {
+                         if (a.folder != b.folder)
+                             return a.folder;
+                         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+                     });
+    for (BookmarkNode &child : node.children)
+        sortLikeFolder(child);
+}
+
+int countLinks(const BookmarkNode &node)
+{
+    int count = node.folder ? 0 : 1;
+    for (const BookmarkNode &child : node.children)
+        count += countLinks(child);
+    return count;
+}
+
+// Nested folders, names that HTML and file systems both find hard, and
+// 1,000 shortcuts in all.
+BookmarkNode bigTree()
+{
+    BookmarkNode root = folder(QString());
+    const QString odd[] = {QStringLiteral("Tom & Jerry <3> \"quoted\" 'single'"),
+                           QStringLiteral("中文 書籤 ☃ 🚀"), QStringLiteral("spaced out … ellipsis"),
+                           QStringLiteral("semi;colon=equals#hash%percent"),
+                           QStringLiteral("&amp; already escaped")};
+    int made = 0;
+    for (int f = 0; f < 10; ++f) {
+        BookmarkNode outer = folder(QStringLiteral("Folder %1 & <more>").arg(f));
+        BookmarkNode inner = folder(odd[f % 5] + QString::number(f));
+        for (int i = 0; i < 50; ++i, ++made)
+            inner.children.push_back(
+                link(odd[i % 5].simplified() + QStringLiteral(" %1").arg(made),
+                     QStringLiteral("https://example.org/%1?a=1&b=<%2>").arg(made).arg(i)));
+        outer.children.push_back(std::move(inner));
+        for (int i = 0; i < 49; ++i, ++made)
+            outer.children.push_back(link(QStringLiteral("Entry %1").arg(made),
+                                          QStringLiteral("https://e.org/%1").arg(made)));
+        root.children.push_back(std::move(outer));
+    }
+    for (; made < 1000; ++made)
+        root.children.push_back(
+            link(QStringLiteral("Top %1").arg(made), QStringLiteral("https://t.org/%1").arg(made)));
+    sortLikeFolder(root);
+    return root;
+}
+
+TEST(BookmarkHtml, TreeComesBackTheSameThroughFolderAndFile)
+{
+    const BookmarkNode tree = bigTree();
+    ASSERT_EQ(countLinks(tree), 1000);
+    TestDirs dirs;
+    const QString first = dirs.root() + QStringLiteral("/first");
+    const BookmarkHtml::ImportResult written = BookmarkHtml::writeToFolder(tree, first);
+    EXPECT_EQ(written.shortcuts, 1000);
+    EXPECT_EQ(written.folders, 20);
+    EXPECT_EQ(written.failed, 0);
+
+    const BookmarkNode fromFolder = BookmarkHtml::readFolder(first);
+    EXPECT_TRUE(fromFolder == tree);
+
+    const QByteArray html = BookmarkHtml::write(fromFolder);
+    BookmarkNode parsed = BookmarkHtml::parse(html);
+    EXPECT_TRUE(parsed == tree);
+
+    const QString second = dirs.root() + QStringLiteral("/second");
+    BookmarkHtml::writeToFolder(parsed, second);
+    EXPECT_TRUE(BookmarkHtml::readFolder(second) == tree);
+}
+
+TEST(BookmarkHtml, AnotherBrowsersExportImportsWhole)
+{
+    QFile fixture(QStringLiteral(BOOKMARK_FIXTURES "/browser-export.html"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const BookmarkNode root = BookmarkHtml::parse(fixture.readAll());
+
+    const BookmarkNode expected =
+        folder(QString(),
+               {folder(QStringLiteral("Bookmarks bar"),
+                       {link(QStringLiteral("Debian & friends"),
+                             QStringLiteral("https://www.debian.org/")),
+                        link(QStringLiteral("搜索 <中文>"),
+                             QStringLiteral("https://example.org/search?q=a&lang=zh")),
+                        folder(QStringLiteral("Nested deep"),
+                               {link(QStringLiteral("Single 'quoted'"),
+                                     QStringLiteral("https://single.example/")),
+                                folder(QStringLiteral("Deeper"),
+                                       {link(QStringLiteral("Unquoted™"),
+                                             QStringLiteral("https://unquoted.example/path"))})})}),
+                folder(QStringLiteral("Other bookmarks"),
+                       {link(QStringLiteral("Qt"), QStringLiteral("https://www.qt.io/")),
+                        link(QStringLiteral("Qt"), QStringLiteral("https://www.qt.io/")),
+                        link(QStringLiteral("a/b: .."), QStringLiteral("https://slash.example/"))}),
+                link(QStringLiteral("Top level"), QStringLiteral("https://top.example/")),
+                folder(QStringLiteral("Empty folder"))});
+    EXPECT_TRUE(root == expected) << BookmarkHtml::write(root).toStdString();
+
+    TestDirs dirs;
+    const QString favorites = dirs.root() + QStringLiteral("/Favorites");
+    const BookmarkHtml::ImportResult result = BookmarkHtml::writeToFolder(root, favorites);
+    EXPECT_EQ(result.shortcuts, 8);
+    EXPECT_EQ(result.folders, 5);
+    EXPECT_EQ(result.failed, 0);
+    const QString other = favorites + QStringLiteral("/Other bookmarks/");
+    EXPECT_EQ(InternetShortcut::url(other + QStringLiteral("Qt.url")),
+              QStringLiteral("https://www.qt.io/"));
+    EXPECT_TRUE(QFile::exists(other + QStringLiteral("Qt (2).url")));
+    // The slash stays inside the folder's name.
+    EXPECT_EQ(InternetShortcut::url(other + QStringLiteral("a_b: ...url")),
+              QStringLiteral("https://slash.example/"));
+    EXPECT_EQ(InternetShortcut::url(favorites + QStringLiteral("/Bookmarks bar/Nested deep/"
+                                                               "Deeper/Unquoted™.url")),
+              QStringLiteral("https://unquoted.example/path"));
+}
+
+TEST(BookmarkHtml, ImportNeverReplacesWhatIsThere)
+{
+    TestDirs dirs;
+    const QString favorites = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/Links/Qt.url"), "[InternetShortcut]\r\nURL=mine\r\n");
+    // A file where the import wants a folder.
+    dirs.writeFile(QStringLiteral("Favorites/News"), "a file of the user's");
+    const BookmarkNode root = folder(
+        QString(),
+        {folder(QStringLiteral("Links"), {link(QStringLiteral("Qt"), QStringLiteral("theirs"))}),
+         folder(QStringLiteral("News"), {link(QStringLiteral("A"), QStringLiteral("a"))})});
+    BookmarkHtml::writeToFolder(root, favorites);
+    EXPECT_EQ(InternetShortcut::url(favorites + QStringLiteral("/Links/Qt.url")),
+              QStringLiteral("mine"));
+    EXPECT_EQ(InternetShortcut::url(favorites + QStringLiteral("/Links/Qt (2).url")),
+              QStringLiteral("theirs"));
+    QFile userFile(favorites + QStringLiteral("/News"));
+    ASSERT_TRUE(userFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(userFile.readAll(), "a file of the user's");
+    EXPECT_EQ(InternetShortcut::url(favorites + QStringLiteral("/News (2)/A.url")),
+              QStringLiteral("a"));
+}
+
+TEST(BookmarkHtml, BrokenInputGivesWhatCanBeRead)
+{
+    const char *inputs[] = {"",
+                            "<DL><p><DT><A HREF=\"x\">unclosed",
+                            "</DL></DL></DL>",
+                            "<DL><DT><H3>no list after",
+                            "<<<>>>&#0;&#xD800;&#99999999;",
+                            "<!-- never closed <DL><DT><A HREF=\"y\">y</A>"};
+    for (const char *input : inputs) {
+        const BookmarkNode root = BookmarkHtml::parse(QByteArray(input));
+        EXPECT_TRUE(root.folder) << input;
+    }
+    // A thousand nested folders are read to the depth limit, not beyond.
+    QByteArray deep = "<DL>";
+    for (int i = 0; i < 1000; ++i)
+        deep += "<DT><H3>f</H3><DL>";
+    deep += "<DT><A HREF=\"https://deep/\">d</A>";
+    const BookmarkNode root = BookmarkHtml::parse(deep);
+    int depth = 0;
+    for (const BookmarkNode *node = &root; !node->children.empty(); node = &node->children.front())
+        ++depth;
+    EXPECT_LE(depth, BookmarkHtml::kMaxDepth + 1);
+    EXPECT_EQ(countLinks(root), 1);
+}
+
+} // namespace
