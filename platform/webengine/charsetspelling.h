@@ -1,0 +1,15 @@
+#pragma once
+// The names the view reports for a document's character set. The engine
+// names encodings as the web's encoding standard does ("Shift_JIS", "GBK",
+// "EUC-KR"); the program compares them with the lower-case names its
+// encoding menu lists, so the view reports those: lower case, and the name
+// the menu uses where the engine decodes a label under another encoding
+// (pages labelled gb2312 are decoded as GBK, ks_c_5601-1987 as EUC-KR).
+
+#include <QString>
+
+namespace CharsetSpelling {
+
+QString reported(const QString &engineName);
+
+} // namespace CharsetSpelling
