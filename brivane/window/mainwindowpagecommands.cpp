@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -256,8 +257,11 @@ void MainWindow::showInTextViewer(bool markup)
     auto show = [self, path](const QString &text) {
         if (!self || !writeWithLineEnd(path, text))
             return;
-        self->openWithDesktop(path);
-        self->PauseWithEvents(kViewerWaitMs);
+        // Not inside the engine's answer: the wait runs the event loop.
+        QTimer::singleShot(0, self, [self, path] {
+            self->openWithDesktop(path);
+            self->PauseWithEvents(kViewerWaitMs);
+        });
     };
     if (markup)
         view->documentMarkup(show);

@@ -10,6 +10,8 @@
 
 namespace CharsetSpelling {
 
-QString reported(const QString &engineName);
+// forcedCharset is the character set the user chose for the page, if any:
+// an HZ page is shown through GB2312 (see HzDecoder) and reported as HZ.
+QString reported(const QString &engineName, const QString &forcedCharset = QString());
 
 } // namespace CharsetSpelling

@@ -66,6 +66,7 @@ PageCommandResult wrote(const QString &path)
 }
 
 constexpr std::array<qreal, 5> kZoomFactors{0.8, 0.9, 1.0, 1.2, 1.5};
+constexpr int kPrintDotsPerInch = 300;
 
 QString downloadFolder()
 {
@@ -243,6 +244,10 @@ std::optional<QPageLayout> &PageCommandRunner::chosenLayout()
 
 void PageCommandRunner::preparePrinter(QPrinter &printer)
 {
+    // The engine hands each page over as a picture at the printer's
+    // resolution: at the 1200 dots per inch of a high-resolution printer an
+    // A4 page is over 500 MB and a preview takes many seconds a page.
+    printer.setResolution(kPrintDotsPerInch);
     if (chosenLayout())
         printer.setPageLayout(*chosenLayout());
 }

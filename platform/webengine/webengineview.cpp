@@ -327,7 +327,7 @@ void WebEngineView::handleLoadFinished(bool ok)
     if (ok && !m_load.rendererDead()) {
         m_replies->run(m_page, PageScripts::characterSet(), [this](const QString &charset) {
             if (!charset.isEmpty())
-                m_charset = CharsetSpelling::reported(charset);
+                m_charset = CharsetSpelling::reported(charset, m_forcedCharset);
         });
     }
     emit DownloadComplete(slot());

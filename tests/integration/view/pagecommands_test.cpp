@@ -96,7 +96,7 @@ TEST_F(PageCommandsTest, PrintsIntoAPdfFileWithoutAPrompt)
 
 TEST_F(PageCommandsTest, PreviewShowsThePagesOfThePage)
 {
-    BrowserView *view = loadedPage(200);
+    BrowserView *view = loadedPage(60);
     int pages = -1;
     bool previewShown = false;
     // The preview is modal: look at it from the event loop it runs.
@@ -120,7 +120,7 @@ TEST_F(PageCommandsTest, PreviewShowsThePagesOfThePage)
     ASSERT_TRUE(view->QueryStatusWB(PageCommand::PrintPreview) & PageCommand::StatusEnabled);
     view->ExecWB(PageCommand::PrintPreview, PageCommand::OptionDefault);
     EXPECT_TRUE(previewShown);
-    EXPECT_GE(pages, 2);
+    EXPECT_GE(pages, 2) << "sixty paragraphs do not fit one page";
 }
 
 TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)
@@ -267,6 +267,21 @@ TEST_F(PageCommandsTest, ForcedShiftJisShowsTheTextAndStaysOnReloadUntilAnotherP
     ASSERT_TRUE(load(view, server.url(QStringLiteral("/jp.html"))));
     ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("windows-1252"); }))
         << "another page ends the choice";
+}
+
+TEST_F(PageCommandsTest, ChosenHzShowsTheChineseTextAndIsReportedAsHz)
+{
+    LoopbackHttpServer::Page page;
+    // "这是HZ~文字。" in HZ.
+    page.body = "<title>HZ</title><p>~{UbJG~}HZ~~~{NDWV!#~}</p>";
+    page.contentType = "text/html; charset=us-ascii";
+    server.addPage(QStringLiteral("/hz.html"), page);
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/hz.html"))));
+    view->setDocumentCharset(QStringLiteral("HZ-GB-2312"));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("hz-gb-2312"); }))
+        << view->documentCharset().toStdString();
+    EXPECT_EQ(textOf(view), QString::fromUtf8("这是HZ~文字。"));
 }
 
 TEST_F(PageCommandsTest, EngineCharsetNamesAreReportedInTheMenusSpelling)

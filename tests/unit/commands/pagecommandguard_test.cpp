@@ -18,6 +18,11 @@ struct GuardCase
     QStringList shown;
 };
 
+void PrintTo(const GuardCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class PageCommandGuardTest : public ::testing::TestWithParam<GuardCase>
 {
 };

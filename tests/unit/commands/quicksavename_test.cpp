@@ -17,6 +17,11 @@ struct NameCase
     QString expected;
 };
 
+void PrintTo(const NameCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class QuickSavePathTest : public ::testing::TestWithParam<NameCase>
 {
 };
@@ -89,6 +94,11 @@ struct MarkCase
     std::optional<int> textSizeLevel;
     std::optional<int> encodingIndex;
 };
+
+void PrintTo(const MarkCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ViewMenuMarksTest : public ::testing::TestWithParam<MarkCase>
 {

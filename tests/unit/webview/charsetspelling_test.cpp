@@ -1,6 +1,7 @@
 // The view reports the engine's character set names as the encoding menu spells them.
 
 #include "platform/webengine/charsetspelling.h"
+#include "platform/webengine/hzdecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,4 +21,25 @@ TEST(CharsetSpelling, EngineNamesInTheMenusSpelling)
     for (const auto &[engine, reported] : cases)
         EXPECT_EQ(CharsetSpelling::reported(QString::fromLatin1(engine)), QLatin1String(reported))
             << engine;
+}
+
+TEST(CharsetSpelling, PageChosenAsHzIsReportedAsHz)
+{
+    EXPECT_EQ(CharsetSpelling::reported(QStringLiteral("GBK"), QStringLiteral("HZ-GB-2312")),
+              QStringLiteral("hz-gb-2312"));
+    EXPECT_EQ(CharsetSpelling::reported(QStringLiteral("GBK"), QStringLiteral("gb2312")),
+              QStringLiteral("gb2312"));
+}
+
+TEST(HzDecoder, TurnsHzIntoGb2312)
+{
+    // "这是HZ~文字。", a line end, "下一行" in HZ; a "~" before a line end joins lines.
+    EXPECT_EQ(HzDecoder::toGb2312("~{UbJG~}HZ~~~{NDWV!#~}\n~{OBR;PP~}").toHex(),
+              QByteArray("d5e2cac7485a7ecec4d7d6a1a30acfc2d2bbd0d0"));
+    EXPECT_EQ(HzDecoder::toGb2312("a~\nb"), QByteArray("ab"));
+    EXPECT_EQ(HzDecoder::toGb2312("~{Ub\nplain"), QByteArray("\xd5\xe2\nplain"))
+        << "a line end inside GB2312 text ends it";
+    EXPECT_EQ(HzDecoder::toGb2312("~{U"), QByteArray("U")) << "half a character passes as it is";
+    EXPECT_TRUE(HzDecoder::isHz(QStringLiteral("hz-gb-2312")));
+    EXPECT_FALSE(HzDecoder::isHz(QStringLiteral("gb2312")));
 }

@@ -1,7 +1,9 @@
 // The page commands in the main window over scripted views: where their
 // entries stand, what each asks of the current view, and what it shows.
 
+#include "brivane/controls/findbar.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/qtprinters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +80,11 @@ struct CallCase
     QStringList calls;
     QVariant argument;
 };
+
+void PrintTo(const CallCase &c, std::ostream *out)
+{
+    *out << c.entry;
+}
 
 class PageCommandCallsTest : public PageCommandsWidgetTest,
                              public ::testing::WithParamInterface<CallCase>
@@ -156,6 +163,7 @@ TEST_F(PageCommandsWidgetTest, TextSizeKeysStepFromThePagesLevel)
 
 TEST_F(PageCommandsWidgetTest, OpenFileOpensTheChosenFileAndCancelOpensNothing)
 {
+    setNumber("AlwaysOpenNewTab", 0);
     start();
     FakeBrowserView *current = loadedView();
     std::optional<QString> answer;
