@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -121,6 +124,76 @@ TEST_F(PageCommandsTest, PreviewShowsThePagesOfThePage)
     view->ExecWB(PageCommand::PrintPreview, PageCommand::OptionDefault);
     EXPECT_TRUE(previewShown);
     EXPECT_GE(pages, 2) << "sixty paragraphs do not fit one page";
+}
+
+// Runs `act` on the modal dialog of type D that the command opens, then closes it.
+template <typename D>
+bool onModalDialog(const std::function<void()> &command, const std::function<void(D *)> &act)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget()); dialog && !seen) {
+            seen = true;
+            act(dialog);
+        }
+    });
+    poll.start(50);
+    command();
+    ViewTestBed::waitFor([&] { return seen && !QApplication::activeModalWidget(); });
+    return seen;
+}
+
+TEST_F(PageCommandsTest, PageSetupChoiceIsUsedByLaterPrintsOfTheRun)
+{
+    BrowserView *view = loadedPage();
+    ASSERT_TRUE(onModalDialog<QPageSetupDialog>(
+        [view] { view->ExecWB(PageCommand::PageSetup, PageCommand::OptionDefault); },
+        [](QPageSetupDialog *dialog) {
+            auto *landscape = dialog->findChild<QRadioButton *>(QStringLiteral("landscape"));
+            ASSERT_TRUE(landscape);
+            landscape->click();
+            dialog->accept();
+        }));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("wide.pdf"));
+    BrowserView *other = loadedPage();
+    ASSERT_FALSE(other->ExecWB(PageCommand::Print, PageCommand::OptionDontPrompt, pdf).failed());
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
+    const QRegularExpressionMatch size = box.match(QString::fromLatin1(readAll(pdf)));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape pages";
+
+    // Back to upright pages for the tests that follow.
+    onModalDialog<QPageSetupDialog>(
+        [view] { view->ExecWB(PageCommand::PageSetup, PageCommand::OptionDefault); },
+        [](QPageSetupDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("portrait"))->click();
+            dialog->accept();
+        });
+}
+
+TEST_F(PageCommandsTest, PropertiesShowTitleAddressTypeEncodingAndSize)
+{
+    BrowserView *view = loadedPage();
+    ASSERT_TRUE(waitFor([&] { return !view->documentCharset().isEmpty(); }));
+    QStringList labels;
+    ASSERT_TRUE(onModalDialog<QDialog>(
+        [view] { view->ExecWB(PageCommand::Properties, PageCommand::OptionDefault); },
+        [&](QDialog *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                labels << label->text();
+            dialog->accept();
+        }));
+    const QString all = labels.join(QLatin1Char('|'));
+    for (const QString &expected :
+         {QStringLiteral("Fruit"), server.url(QStringLiteral("/fruit.html")).toString(),
+          QStringLiteral("text/html"), QStringLiteral("utf-8"), QStringLiteral("Not encrypted")})
+        EXPECT_TRUE(labels.contains(expected))
+            << expected.toStdString() << " in " << all.toStdString();
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d+ bytes\\|"))))
+        << all.toStdString();
 }
 
 TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)
