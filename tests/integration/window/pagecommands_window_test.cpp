@@ -7,6 +7,7 @@
 #include "tests/integration/window/realwindowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -78,13 +79,18 @@ TEST_F(PageCommandsWindowTest, FindBarCountsStepsAndEscapeClears)
     start();
     ASSERT_TRUE(openPage(QStringLiteral("/fruit.html"),
                          "<title>Fruit</title><p>apple</p><p>apple</p><p>Apple</p>"));
+    window->tabs().NewTab(); // a second tab for F3 to switch to, were it not the bar's
+    ASSERT_EQ(strip().count(), 2);
+    const int selected = strip().selectedIndex();
     window->show();
     window->activateWindow();
     FindBar &bar = window->findBar();
     EXPECT_FALSE(bar.isVisible());
 
-    action(QStringLiteral("menuFind"))->trigger();
-    ASSERT_TRUE(bar.isVisible());
+    current()->SetFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return bar.isVisible(); })) << "Ctrl+F from the page";
     auto *field = bar.findChild<QLineEdit *>(QStringLiteral("FindText"));
     ASSERT_TRUE(field);
     ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
@@ -97,7 +103,7 @@ TEST_F(PageCommandsWindowTest, FindBarCountsStepsAndEscapeClears)
     ASSERT_TRUE(waitFor([&] { return bar.matchesText() == QLatin1String("3 of 3"); }));
     QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
     ASSERT_TRUE(waitFor([&] { return bar.matchesText() == QLatin1String("2 of 3"); }));
-    EXPECT_EQ(window->tabs().model().count(), 1) << "F3 in the field is no tab switch";
+    EXPECT_EQ(strip().selectedIndex(), selected) << "F3 in the field is no tab switch";
 
     bar.findChild<QCheckBox *>(QStringLiteral("FindMatchCase"))->setChecked(true);
     field->setText(QStringLiteral("Apple"));
