@@ -35,7 +35,31 @@ inline constexpr int StatusSupported = 1;
 inline constexpr int StatusEnabled = 2;
 inline constexpr int OptionDefault = 0;
 inline constexpr int OptionDontPrompt = 2;
+
+// Result codes of a command call.
+inline constexpr quint32 Done = 0;
+inline constexpr quint32 NotSupported = 0x80040100;
+inline constexpr quint32 Failed = 0x80004005;
 } // namespace PageCommand
+
+// What a page command call gave back: its code, a description of a failure,
+// and the command's output (the text size level; the file a save wrote).
+struct PageCommandResult
+{
+    quint32 code = PageCommand::Done;
+    QString description;
+    QVariant output;
+
+    bool failed() const { return code != PageCommand::Done; }
+};
+
+// The matches of a search on the page: the active one counts from 1; 0 of 0
+// when nothing matched.
+struct FindMatches
+{
+    int active = 0;
+    int count = 0;
+};
 
 // How much of a hidden view the engine keeps alive. A frozen view keeps its
 // page but runs no script; a discarded view frees its renderer and keeps only
@@ -125,16 +149,34 @@ public:
     // Only a hidden view may be discarded; the request is ignored while it is shown.
     virtual void setLifecycleState(ViewLifecycle state) = 0;
 
-    // Page commands: the status has StatusEnabled when the command can run now.
+    // Page commands: the status has StatusSupported for a command the view
+    // knows and StatusEnabled when it can run now.
+    //
+    // Zoom takes a text size level 0 (smallest) to 4 (largest) as a 32-bit
+    // integer and sets it; any other argument only asks. Either way the
+    // output is the level shown, or nothing when the page is at no level.
+    // Save as asks where to save unless told not to prompt; without a prompt
+    // the argument is the file (a bare name lands in the download folder;
+    // none at all saves the page alone, named after its title), its suffix
+    // chooses the form (".txt" the text), and the output is the file written.
+    // Print without a prompt prints into the PDF file the argument names.
     virtual int QueryStatusWB(int command) const = 0;
-    virtual void ExecWB(int command, int option, const QVariant &argument = {}) = 0;
+    virtual PageCommandResult ExecWB(int command, int option, const QVariant &argument = {}) = 0;
+
+    // Finds text on the page and highlights the matches; done gets the
+    // matches. The empty text clears the highlight.
+    virtual void findText(const QString &text, bool backward, bool matchCase,
+                          std::function<void(FindMatches)> done) = 0;
 
     // The document. A blank view has no document: reads give empty, writes do nothing.
     virtual bool hasDocument() const = 0;
     virtual QString documentTitle() const = 0;
     virtual void setDocumentTitle(const QString &title) = 0;
     virtual QString documentURL() const = 0;
+    // The character set in lower case ("shift_jis", "euc-jp", "gb2312" ...).
     virtual QString documentCharset() const = 0;
+    // Shows the document again decoded with this character set; reloads keep
+    // it until the view goes to another address.
     virtual void setDocumentCharset(const QString &charset) = 0;
     virtual void setBodyBorder(const BodyBorder &border) = 0;
     // innerHTML / innerText of the root element, delivered later on the UI thread.

@@ -17,9 +17,9 @@ constexpr CommandEntry menu(const char *name, const char *parent, const char *te
 
 constexpr CommandEntry command(const char *name, const char *parent, const char *text,
                                const char *shortcut, CommandHandler handler,
-                               const char *toolbarKey = "")
+                               const char *toolbarKey = "", bool checkable = false)
 {
-    return {K::Command, name, parent, text, shortcut, toolbarKey, handler};
+    return {K::Command, name, parent, text, shortcut, toolbarKey, handler, false, checkable};
 }
 
 constexpr CommandEntry toggle(const char *name, const char *parent, const char *text,
@@ -41,12 +41,27 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuNewCurrent", "menuNew", "&Current", "", &Tabs::newTabWithCurrentAddress),
     command("menuNewHome", "menuNew", "&Home", "", &Tabs::newTabWithHomePage),
     command("menuNewClipboard", "menuNew", "C&lipboard", "", &Tabs::newTabWithClipboard),
+    command("menuOpen", "menuFile", "&Open...", "Ctrl+O", &T::OpenLocalFile, "KeyOpen"),
+    command("menuSaveAs", "menuFile", "&Save As...", "Ctrl+S", &T::SaveAs),
+    menu("menuSave", "menuFile", "S&ave"),
+    command("menuSaveWoImage", "menuSave", "&Save Without Image", "", &T::SaveWithoutImage),
+    command("menuSaveOnlyText", "menuSave", "Save &Only Text", "", &T::SaveOnlyText),
+    command("menuQuickSave", "menuFile", "&Quick Save", "F6", &T::QuickSave, "KeySave"),
+    // The quick-saved pages are listed below the separator when the File menu opens.
+    menu("menuQuickOpen", "menuFile", "Q&uick Open"),
+    command("menuOpenFolders", "menuQuickOpen", "&Open this Folder", "", &T::OpenQuickFolder),
+    separator("menuQuickOpen"),
     separator("menuFile"),
     command("menuClose", "menuFile", "&Close", "Ctrl+W", &Tabs::CloseTab),
     command("menuCloseAll", "menuFile", "C&lose All", "Ctrl+F12", &Tabs::CloseAllTabs),
     separator("menuFile"),
+    command("MenuPageSetup", "menuFile", "Page Set&up...", "", &T::PageSetup),
+    command("menuPrint", "menuFile", "&Print...", "", &T::Print, "KeyPrint"),
+    command("menuPreview", "menuFile", "Print Pre&view...", "", &T::PrintPreview, "KeyPrintView"),
+    separator("menuFile"),
     command("menuBoss", "menuFile", "&Boss", "F12", &T::Boss),
     separator("menuFile"),
+    command("menuProperties", "menuFile", "P&roperties", "", &T::Properties),
     command("menuExitSave", "menuFile", "E&xit And Save", "", &T::ExitAndSave),
     command("menuExit", "menuFile", "&Exit", "", &T::Exit),
 
@@ -56,6 +71,14 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuAddToSl2", "menuEdit", "Add to &Blacklist", "F8", &T::AddToBlacklist),
     command("menuatf2", "menuEdit", "Add to F&avorites", "F9", &T::AddToFavorites),
     command("menuatm2", "menuEdit", "Add to &Groups", "F7", &T::AddPageToGroup),
+    separator("menuEdit"),
+    command("menuCut", "menuEdit", "C&ut", "", &T::Cut, "KeyCut"),
+    command("menuCopy", "menuEdit", "&Copy", "", &T::Copy, "KeyCopy"),
+    command("menuPaste", "menuEdit", "&Paste", "", &T::Paste, "KeyPaste"),
+    separator("menuEdit"),
+    command("menuSelectAll", "menuEdit", "&Select All", "Ctrl+A", &T::SelectAll),
+    separator("menuEdit"),
+    command("menuFind", "menuEdit", "&Find (on this page)...", "Ctrl+F", &T::FindOnPage),
 
     menu("menuView", "", "&View"),
     {K::Command, "menuPlugInBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
@@ -77,6 +100,41 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuPreviousTab", "menuView", "&Previous Tab", "F2", &Tabs::previousTab),
     command("menuNextTab", "menuView", "&Next Tab", "F3", &Tabs::nextTab),
     separator("menuView"),
+    // Marked with the page's level and encoding when the View menu opens.
+    menu("menuTextSize", "menuView", "Te&xt Size"),
+    command("menuLargest", "menuTextSize", "&Largest", "", IndexedHandler{&T::SetTextSize, 4}, "",
+            true),
+    command("menuLarge", "menuTextSize", "L&arge", "", IndexedHandler{&T::SetTextSize, 3}, "",
+            true),
+    command("menuMedium", "menuTextSize", "Me&dium", "", IndexedHandler{&T::SetTextSize, 2}, "",
+            true),
+    command("menuSmaller", "menuTextSize", "&Smaller", "", IndexedHandler{&T::SetTextSize, 1}, "",
+            true),
+    command("menuSmallest", "menuTextSize", "S&mallest", "", IndexedHandler{&T::SetTextSize, 0}, "",
+            true),
+    separator("menuView"),
+    menu("menuPageLanuage", "menuView", "&Encoding"),
+    command("menuEnCode0", "menuPageLanuage", "Western (Windows)", "",
+            IndexedHandler{&T::SetPageEncoding, 0}, "", true),
+    command("menuEnCode1", "menuPageLanuage", "Western (ISO)", "",
+            IndexedHandler{&T::SetPageEncoding, 1}, "", true),
+    command("menuEnCode2", "menuPageLanuage", "Central European (ISO)", "",
+            IndexedHandler{&T::SetPageEncoding, 2}, "", true),
+    command("menuEnCode3", "menuPageLanuage", "Japanese (Shift-JIS)", "",
+            IndexedHandler{&T::SetPageEncoding, 3}, "", true),
+    command("menuEnCode4", "menuPageLanuage", "Japanese (EUC)", "",
+            IndexedHandler{&T::SetPageEncoding, 4}, "", true),
+    command("menuEnCode5", "menuPageLanuage", "Simplified Chinese (GB2312)", "",
+            IndexedHandler{&T::SetPageEncoding, 5}, "", true),
+    command("menuEnCode6", "menuPageLanuage", "Simplified Chinese (HZ)", "",
+            IndexedHandler{&T::SetPageEncoding, 6}, "", true),
+    command("menuEnCode7", "menuPageLanuage", "Traditional Chinese", "",
+            IndexedHandler{&T::SetPageEncoding, 7}, "", true),
+    command("menuEnCode8", "menuPageLanuage", "Korean (KSC5601)", "",
+            IndexedHandler{&T::SetPageEncoding, 8}, "", true),
+    separator("menuView"),
+    command("menuSource", "menuView", "Sour&ce", "", &T::ShowPageSource),
+    command("MenuPageText", "menuView", "Page &Text", "", &T::ShowPageText),
     {K::Command, "menuFullScreen", "menuView", "&Full Screen", "F11", "KeyFullScreen",
      &T::ToggleFullScreen, false, true},
     separator("menuView"),
@@ -185,6 +243,11 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuKeyEMail", "menuKeys", "&E-Mail", "", &T::RunMailCommand, "KeyEMail"),
     command("menuKeyNetants", "menuKeys", "Netants", "", &T::RunNetAnts, "KeyNetants"),
     command("menuKeyFlashGet", "menuKeys", "FlashGet", "", &T::RunFlashGet, "KeyFlashGet"),
+    command("menuPrintKey", "menuKeys", "&Print...", "Ctrl+P", &T::Print),
+    command("menuTextLargerKey", "menuKeys", "Larger Text", "Ctrl++", &T::TextSizeLarger),
+    command("menuTextLargerEqualKey", "menuKeys", "Larger Text", "Ctrl+=", &T::TextSizeLarger),
+    command("menuTextSmallerKey", "menuKeys", "Smaller Text", "Ctrl+-", &T::TextSizeSmaller),
+    command("menuTextResetKey", "menuKeys", "Normal Text Size", "Ctrl+0", &T::TextSizeReset),
 });
 
 } // namespace
@@ -200,6 +263,15 @@ const CommandEntry *findByToolbarKey(const char *key)
         return nullptr;
     for (const CommandEntry &entry : kTable)
         if (std::strcmp(entry.toolbarKey, key) == 0)
+            return &entry;
+    return nullptr;
+}
+
+const CommandEntry *findIndexed(void (CommandTarget::*run)(int), int index)
+{
+    const CommandHandler wanted = IndexedHandler{run, index};
+    for (const CommandEntry &entry : kTable)
+        if (entry.handler == wanted)
             return &entry;
     return nullptr;
 }

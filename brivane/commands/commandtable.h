@@ -12,8 +12,16 @@
 
 using WindowHandler = void (CommandTarget::*)();
 using TabHandler = void (TabCommands::*)();
+// A window command that takes the position of its entry in a list of like
+// entries (a text size level, an encoding).
+struct IndexedHandler
+{
+    void (CommandTarget::*run)(int) = nullptr;
+    int index = 0;
+    bool operator==(const IndexedHandler &) const = default;
+};
 // Who runs an entry: the window, the tab manager, or nobody (menus, separators).
-using CommandHandler = std::variant<std::monostate, WindowHandler, TabHandler>;
+using CommandHandler = std::variant<std::monostate, WindowHandler, TabHandler, IndexedHandler>;
 
 struct CommandEntry
 {
@@ -35,3 +43,5 @@ std::span<const CommandEntry> commandTable();
 // The entry whose toolbar key is `key` (exact, case-sensitive), or null.
 const CommandEntry *findByToolbarKey(const char *key);
 const CommandEntry *findByObjectName(const char *objectName);
+// The entry that runs `run` with this index, or null.
+const CommandEntry *findIndexed(void (CommandTarget::*run)(int), int index);

@@ -9,6 +9,16 @@ public:
     virtual ~CommandTarget() = default;
 
     // File
+    virtual void OpenLocalFile() = 0;
+    virtual void SaveAs() = 0;
+    virtual void SaveWithoutImage() = 0;
+    virtual void SaveOnlyText() = 0;
+    virtual void QuickSave() = 0;
+    virtual void OpenQuickFolder() = 0;
+    virtual void PageSetup() = 0;
+    virtual void Print() = 0;
+    virtual void PrintPreview() = 0;
+    virtual void Properties() = 0;
     virtual void Exit() = 0;
     virtual void ExitAndSave() = 0;
     virtual void Boss() = 0;
@@ -18,6 +28,11 @@ public:
     virtual void AddToBlacklist() = 0;
     virtual void AddToFavorites() = 0;
     virtual void AddPageToGroup() = 0;
+    virtual void Cut() = 0;
+    virtual void Copy() = 0;
+    virtual void Paste() = 0;
+    virtual void SelectAll() = 0;
+    virtual void FindOnPage() = 0;
 
     // View
     virtual void TogglePlugInBar() = 0;
@@ -26,6 +41,15 @@ public:
     virtual void ToggleAddressBand() = 0;
     virtual void ToggleLinksBand() = 0;
     virtual void FocusAddressBar() = 0;
+    // Text size levels 0 (smallest) to 4 (largest); larger, smaller and the
+    // middle level for the usual keys.
+    virtual void SetTextSize(int level) = 0;
+    virtual void TextSizeLarger() = 0;
+    virtual void TextSizeSmaller() = 0;
+    virtual void TextSizeReset() = 0;
+    virtual void SetPageEncoding(int index) = 0;
+    virtual void ShowPageSource() = 0;
+    virtual void ShowPageText() = 0;
 
     // Plug-ins: the side bar's pages (toolbar keys KeySearch, KeyFavorites,
     // KeyHistory; pressed or released) and its favorites list.

@@ -16,6 +16,7 @@ struct Dispatch
     void operator()(std::monostate) const {}
     void operator()(WindowHandler handler) const { (window.*handler)(); }
     void operator()(TabHandler handler) const { (tabs.*handler)(); }
+    void operator()(IndexedHandler handler) const { (window.*handler.run)(handler.index); }
 };
 } // namespace
 

@@ -157,6 +157,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     m_timer1.setInterval(kTimer1Interval);
     connect(&m_timer1, &QTimer::timeout, this, &MainWindow::handleTimer1);
 
+    setUpPageCommands();
     m_plugIns = createPlugInHost();
     m_address->setPlugInHooks(m_plugIns->addressEnterHooks());
     m_pageEvents->setNavigationVeto(

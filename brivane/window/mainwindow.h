@@ -9,6 +9,7 @@
 #include "brivane/commands/menubuilder.h"
 #include "brivane/controls/commdlg.h"
 #include "brivane/window/session/startupsequence.h"
+#include "platform/browserview.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +25,7 @@ class LinksBar;
 class LumoGroupsDialog;
 class MenuItemArray;
 class CloseUndoDialog;
+class FindBar;
 class HiddenViewKeeper;
 class BrowserView;
 class BrowserViewFactory;
@@ -166,6 +168,38 @@ public:
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
 
+    // Page commands (mainwindowpagecommands.cpp).
+    void OpenLocalFile() override;
+    void SaveAs() override;
+    void SaveWithoutImage() override;
+    void SaveOnlyText() override;
+    void QuickSave() override;
+    void OpenQuickFolder() override;
+    void PageSetup() override;
+    void Print() override;
+    void PrintPreview() override;
+    void Properties() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    void SelectAll() override;
+    void FindOnPage() override;
+    void SetTextSize(int level) override;
+    void TextSizeLarger() override;
+    void TextSizeSmaller() override;
+    void TextSizeReset() override;
+    void SetPageEncoding(int index) override;
+    void ShowPageSource() override;
+    void ShowPageText() override;
+    // Marks the current page's text size and encoding in the View menu.
+    void RefreshViewMenuMarks();
+    // The Quick Open list: one entry per file of the quick-save folder.
+    void RebuildQuickOpenList();
+    void OpenQuickItem(int index);
+    FindBar &findBar() const { return *m_findBar; }
+    // Where the file dialogs of the page commands come from (tests answer them).
+    void setFileDialogShower(FileDialogShower shower) { m_fileDialogShower = std::move(shower); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -216,6 +250,15 @@ private:
     void openChosenAddress(const QString &address);
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
+    // The page commands' menus, keys and find bar (mainwindowpagecommands.cpp).
+    void setUpPageCommands();
+    PageCommandResult runPageCommand(int command, int option, const QVariant &argument, bool focus);
+    void showSaved(const PageCommandResult &result);
+    std::optional<int> currentTextSize() const;
+    QString quickSaveFolder() const;
+    void showInTextViewer(bool markup);
+    // Opens a document or folder with the desktop's program for it.
+    void openWithDesktop(const QString &path);
 
     SettingsStore &m_store;
     Configuration &m_configuration;
@@ -251,6 +294,9 @@ private:
     std::unique_ptr<HistoryCompletionSource> m_historySource;
     std::unique_ptr<CombinedCompletionSource> m_completionSource;
     std::unique_ptr<ExternalPrograms> m_external;
+    FindBar *m_findBar = nullptr;
+    DialogCancelledFlag m_dialogCancelled;
+    FileDialogShower m_fileDialogShower;
     MenuBuilder m_menus;
     MenuItemArray *m_groups = nullptr;
     MenuItemArray *m_mylove = nullptr;

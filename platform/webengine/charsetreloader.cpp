@@ -1,5 +1,7 @@
 #include "platform/webengine/charsetreloader.h"
 
+#include "platform/webengine/hzdecoder.h"
+
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -66,5 +68,10 @@ bool CharsetReloader::isOwnNavigation(const QUrl &url) const
 void CharsetReloader::show(const QByteArray &bytes, const QString &charset, const QUrl &url)
 {
     m_expectingLoad = true;
+    if (HzDecoder::isHz(charset)) {
+        m_page->setContent(HzDecoder::toGb2312(bytes), QStringLiteral("text/html;charset=gb2312"),
+                           url);
+        return;
+    }
     m_page->setContent(bytes, QStringLiteral("text/html;charset=%1").arg(charset), url);
 }

@@ -1,20 +1,24 @@
 #include "platform/webengine/pagecommandrunner.h"
 
-#include "platform/browserview.h"
+#include "platform/webengine/downloadlocation.h"
 #include "platform/webengine/pagepropertiesdialog.h"
 #include "platform/webengine/pagescripts.h"
 #include "platform/webengine/webengineview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -51,6 +55,24 @@ bool isTextFile(const QString &path)
     return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
 }
 
+PageCommandResult failure(const QString &description)
+{
+    return {PageCommand::Failed, description, {}};
+}
+
+PageCommandResult wrote(const QString &path)
+{
+    return {PageCommand::Done, {}, path};
+}
+
+constexpr std::array<qreal, 5> kZoomFactors{0.8, 0.9, 1.0, 1.2, 1.5};
+constexpr int kPrintDotsPerInch = 300;
+
+QString downloadFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
 } // namespace
 
 PageCommandRunner::PageCommandRunner(WebEngineView &view) : m_view(view)
@@ -58,10 +80,31 @@ PageCommandRunner::PageCommandRunner(WebEngineView &view) : m_view(view)
 
 std::optional<qreal> PageCommandRunner::zoomFactorForLevel(int level)
 {
-    static constexpr std::array<qreal, 5> factors{0.8, 0.9, 1.0, 1.2, 1.5};
-    if (level < 0 || level >= static_cast<int>(factors.size()))
+    if (level < 0 || level >= static_cast<int>(kZoomFactors.size()))
         return std::nullopt;
-    return factors[static_cast<size_t>(level)];
+    return kZoomFactors[static_cast<size_t>(level)];
+}
+
+std::optional<int> PageCommandRunner::levelForZoomFactor(qreal factor)
+{
+    for (size_t level = 0; level < kZoomFactors.size(); ++level)
+        if (qFuzzyCompare(kZoomFactors[level], factor))
+            return static_cast<int>(level);
+    return std::nullopt;
+}
+
+QString PageCommandRunner::unpromptedSavePath(const QString &argument, const QString &title,
+                                              const QString &downloadFolder)
+{
+    if (!argument.isEmpty() && QFileInfo(argument).isAbsolute())
+        return argument;
+    // A name of its own never goes into whatever folder the program was
+    // started from, and never replaces a file the user keeps there.
+    const QString name =
+        argument.isEmpty()
+            ? DownloadLocation::safeFileName(title.simplified() + QStringLiteral(".html"))
+            : DownloadLocation::safeFileName(argument);
+    return DownloadLocation::freePath(downloadFolder, name);
 }
 
 int PageCommandRunner::queryStatus(int command) const
@@ -89,6 +132,7 @@ bool PageCommandRunner::canRun(int command) const
         return m_view.page()->action(*action)->isEnabled();
     switch (command) {
     case PageCommand::PageSetup:
+    case PageCommand::Zoom:
         return true;
     case PageCommand::Print:
     case PageCommand::PrintPreview:
@@ -98,21 +142,19 @@ bool PageCommandRunner::canRun(int command) const
     }
 }
 
-void PageCommandRunner::exec(int command, int option, const QVariant &argument)
+PageCommandResult PageCommandRunner::exec(int command, int option, const QVariant &argument)
 {
-    if (!canRun(command))
-        return;
+    if (!(queryStatus(command) & PageCommand::StatusEnabled))
+        return {PageCommand::NotSupported, {}, {}};
     if (const auto action = editAction(command)) {
         m_view.page()->triggerAction(*action);
-        return;
+        return {};
     }
     switch (command) {
     case PageCommand::SaveAs:
-        saveAs(option, argument);
-        break;
+        return saveAs(option, argument);
     case PageCommand::Print:
-        print();
-        break;
+        return print(option, argument);
     case PageCommand::PrintPreview:
         printPreview();
         break;
@@ -122,73 +164,151 @@ void PageCommandRunner::exec(int command, int option, const QVariant &argument)
     case PageCommand::Properties:
         showProperties();
         break;
-    case PageCommand::Zoom: {
-        bool ok = false;
-        const int level = argument.toInt(&ok);
-        if (const auto factor = zoomFactorForLevel(level); ok && factor)
-            m_view.page()->setZoomFactor(*factor);
-        break;
-    }
+    case PageCommand::Zoom:
+        return zoom(argument);
     default:
         break;
     }
+    return {};
 }
 
-void PageCommandRunner::saveAs(int option, const QVariant &argument)
+PageCommandResult PageCommandRunner::zoom(const QVariant &argument)
+{
+    // Only a 32-bit level sets the size; the level query passes a 16-bit one.
+    if (argument.typeId() == QMetaType::Int) {
+        if (const auto factor = zoomFactorForLevel(argument.toInt()))
+            m_view.page()->setZoomFactor(*factor);
+    }
+    PageCommandResult result;
+    if (const auto level = levelForZoomFactor(m_view.page()->zoomFactor()))
+        result.output = *level;
+    return result;
+}
+
+PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument)
 {
     QString path = argument.toString();
-    if (option != PageCommand::OptionDontPrompt) {
+    auto format = QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
+    if (option == PageCommand::OptionDontPrompt) {
+        const QString folder = downloadFolder();
+        QDir().mkpath(folder);
+        // Without a name the page is saved alone, one HTML file without its pictures.
+        if (path.isEmpty())
+            format = QWebEngineDownloadRequest::SingleHtmlSaveFormat;
+        path = unpromptedSavePath(path, m_view.documentTitle(), folder);
+    } else {
         const QString suggested =
-            path.isEmpty() ? m_view.documentTitle().simplified() + QStringLiteral(".html") : path;
+            path.isEmpty() ? DownloadLocation::safeFileName(m_view.documentTitle().simplified() +
+                                                            QStringLiteral(".html"))
+                           : path;
         path = QFileDialog::getSaveFileName(
-            m_view.widget(), QStringLiteral("Save Web Page"), suggested,
+            m_view.widget(), QStringLiteral("Save Web Page"),
+            QDir(downloadFolder()).filePath(suggested),
             QStringLiteral("Web page, complete (*.html *.htm);;Web archive (*.mht *.mhtml);;"
                            "Text file (*.txt)"));
+        if (path.isEmpty())
+            return {};
     }
-    if (path.isEmpty())
-        return;
-    if (!isTextFile(path)) {
-        m_view.page()->save(path, formatFor(path));
-        return;
-    }
-    m_view.documentText([path](const QString &text) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text.toUtf8());
-    });
+    if (isTextFile(path))
+        return saveText(path);
+    if (format != QWebEngineDownloadRequest::SingleHtmlSaveFormat)
+        format = formatFor(path);
+    m_view.page()->save(path, format);
+    return wrote(path);
 }
 
-QPrinter *PageCommandRunner::preparePrinter(QPrinter &printer) const
+PageCommandResult PageCommandRunner::saveText(const QString &path)
 {
-    if (m_pageLayout)
-        printer.setPageLayout(*m_pageLayout);
-    return &printer;
+    // Waits for the text so that a file that cannot be written is reported
+    // as the command's failure, not passed over.
+    std::optional<QString> text;
+    QEventLoop loop;
+    m_view.documentText([&text, &loop](const QString &answer) {
+        text = answer;
+        loop.quit();
+    });
+    if (!text)
+        loop.exec();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.value_or(QString()).toUtf8()) < 0 || !file.flush())
+        return failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return wrote(path);
 }
 
-void PageCommandRunner::printNow(QWebEngineView *view, QPrinter *printer)
+std::optional<QPageLayout> &PageCommandRunner::chosenLayout()
+{
+    static std::optional<QPageLayout> layout;
+    return layout;
+}
+
+void PageCommandRunner::preparePrinter(QPrinter &printer)
+{
+    // The engine hands each page over as a picture at the printer's
+    // resolution: at the 1200 dots per inch of a high-resolution printer an
+    // A4 page is over 500 MB and a preview takes many seconds a page.
+    printer.setResolution(kPrintDotsPerInch);
+    if (chosenLayout())
+        printer.setPageLayout(*chosenLayout());
+}
+
+bool PageCommandRunner::printNow(QWebEngineView *view, QPrinter *printer)
 {
     // The engine prints asynchronously; the printer must live until it is done.
+    bool succeeded = false;
     QEventLoop loop;
-    QObject::connect(view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    QObject::connect(view, &QWebEngineView::printFinished, &loop, [&](bool success) {
+        succeeded = success;
+        loop.quit();
+    });
     QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
     view->print(printer);
     loop.exec();
+    return succeeded;
 }
 
-void PageCommandRunner::print()
+PageCommandResult PageCommandRunner::print(int option, const QVariant &argument)
 {
+    if (option == PageCommand::OptionDontPrompt && !argument.toString().isEmpty())
+        return printToPdf(argument.toString());
     QPointer<QWebEngineView> view = m_view.engineView();
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(preparePrinter(printer), m_view.widget());
-    if (dialog.exec() == QDialog::Accepted && view)
-        printNow(view, &printer);
+    preparePrinter(printer);
+    QPrintDialog dialog(&printer, m_view.widget());
+    if (dialog.exec() != QDialog::Accepted || !view)
+        return {};
+    if (!printNow(view, &printer))
+        return failure(QStringLiteral("The page could not be printed."));
+    return {};
+}
+
+PageCommandResult PageCommandRunner::printToPdf(const QString &path)
+{
+    QPointer<QWebEnginePage> page = m_view.page();
+    QPageLayout layout = chosenLayout().value_or(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+    bool succeeded = false;
+    QEventLoop loop;
+    QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, &loop,
+                     [&](const QString &, bool success) {
+                         succeeded = success;
+                         loop.quit();
+                     });
+    QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
+    page->printToPdf(path, layout);
+    loop.exec();
+    if (!succeeded)
+        return failure(QStringLiteral("%1: the page could not be printed to this file.").arg(path));
+    return wrote(path);
 }
 
 void PageCommandRunner::printPreview()
 {
     QPointer<QWebEngineView> view = m_view.engineView();
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(preparePrinter(printer), m_view.widget());
+    preparePrinter(printer);
+    QPrintPreviewDialog preview(&printer, m_view.widget());
+    preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [view](QPrinter *target) {
                          if (view)
@@ -200,24 +320,28 @@ void PageCommandRunner::printPreview()
 void PageCommandRunner::pageSetup()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPageSetupDialog dialog(preparePrinter(printer), m_view.widget());
+    preparePrinter(printer);
+    QPageSetupDialog dialog(&printer, m_view.widget());
     if (dialog.exec() == QDialog::Accepted)
-        m_pageLayout = printer.pageLayout();
+        chosenLayout() = printer.pageLayout();
 }
 
 void PageCommandRunner::showProperties()
 {
-    const QString title = m_view.documentTitle();
-    const QString address = m_view.LocationURL();
-    const QString charset = m_view.documentCharset();
+    PagePropertiesDialog::Facts facts;
+    facts.title = m_view.documentTitle();
+    facts.address = m_view.LocationURL();
+    facts.charset = m_view.documentCharset();
+    facts.secure = QUrl(facts.address).scheme() == QLatin1String("https");
     QPointer<QWidget> parent = m_view.widget();
-    m_view.runScript(PageScripts::documentSize(), [=](const QString &bytes) {
+    m_view.runScript(PageScripts::documentFacts(), [=](const QString &json) mutable {
         if (!parent)
             return;
-        const QString size =
-            bytes.isEmpty() ? QStringLiteral("Unknown") : QStringLiteral("%1 bytes").arg(bytes);
+        const QJsonObject read = QJsonDocument::fromJson(json.toUtf8()).object();
+        facts.size = read.value(QStringLiteral("size")).toString();
+        facts.type = read.value(QStringLiteral("type")).toString();
+        facts.modified = read.value(QStringLiteral("modified")).toString();
         // Not inside the engine's callback: the dialog runs an event loop of its own.
-        QTimer::singleShot(
-            0, parent, [=] { PagePropertiesDialog(title, address, charset, size, parent).exec(); });
+        QTimer::singleShot(0, parent, [=] { PagePropertiesDialog(facts, parent).exec(); });
     });
 }

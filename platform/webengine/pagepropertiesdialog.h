@@ -1,5 +1,7 @@
 #pragma once
-// The page's properties: title, address, character encoding and size.
+// The page's properties: title, address, type, character encoding, size,
+// whether the connection is secure, and the date the server gives for the
+// page where it gives one.
 
 #include <QDialog>
 
@@ -7,6 +9,16 @@ class PagePropertiesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PagePropertiesDialog(const QString &title, const QString &address, const QString &charset,
-                         const QString &size, QWidget *parent = nullptr);
+    struct Facts
+    {
+        QString title;
+        QString address;
+        QString type;
+        QString charset;
+        QString size; // bytes, empty when unknown
+        QString modified;
+        bool secure = false;
+    };
+
+    explicit PagePropertiesDialog(const Facts &facts, QWidget *parent = nullptr);
 };

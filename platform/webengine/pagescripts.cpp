@@ -113,10 +113,15 @@ QString characterSet()
     return QStringLiteral("document.characterSet");
 }
 
-QString documentSize()
+QString documentFacts()
 {
-    return QStringLiteral("document.documentElement?"
-                          "String(new Blob([document.documentElement.outerHTML]).size):''");
+    // The server's date of a page it did not date is the time of loading:
+    // shown only when it differs from that by more than a minute.
+    return QStringLiteral("JSON.stringify({size:document.documentElement?"
+                          "String(new Blob([document.documentElement.outerHTML]).size):'',"
+                          "type:document.contentType||'',"
+                          "modified:(Math.abs(Date.parse(document.lastModified)-Date.now())>60000)?"
+                          "document.lastModified:''})");
 }
 
 } // namespace PageScripts

@@ -29,6 +29,7 @@ QString setBodyBorder(const BodyBorder &border);
 QString markup();
 QString text();
 QString characterSet();
-QString documentSize();
+// JSON: size (bytes of the markup), type, modified (empty when unknown).
+QString documentFacts();
 
 } // namespace PageScripts

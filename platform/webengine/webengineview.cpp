@@ -1,6 +1,7 @@
 #include "platform/webengine/webengineview.h"
 
 #include "platform/webengine/charsetreloader.h"
+#include "platform/webengine/charsetspelling.h"
 #include "platform/webengine/fullscreenwindow.h"
 #include "platform/webengine/pagecommandrunner.h"
 #include "platform/webengine/pagescripts.h"
@@ -16,6 +17,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWebEngineCertificateError>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -244,6 +246,12 @@ ScriptDialogAnswer WebEngineView::handleScriptDialog(const ScriptDialog &dialog)
 
 void WebEngineView::Refresh2(int)
 {
+    // The page shown in a chosen character set is fetched again and shown
+    // in it again: the engine's reload would go back to the page's own.
+    if (!m_forcedCharset.isEmpty() && hasDocument()) {
+        m_charsetReloader->reload(m_forcedCharset);
+        return;
+    }
     m_page->triggerAction(QWebEnginePage::Reload);
 }
 
@@ -267,6 +275,8 @@ bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::Nav
         }
         if (args.cancel)
             return false;
+        // Another page: it comes in its own character set.
+        m_forcedCharset.clear();
     }
     m_load.navigationAccepted(url);
     return true;
@@ -317,7 +327,7 @@ void WebEngineView::handleLoadFinished(bool ok)
     if (ok && !m_load.rendererDead()) {
         m_replies->run(m_page, PageScripts::characterSet(), [this](const QString &charset) {
             if (!charset.isEmpty())
-                m_charset = charset;
+                m_charset = CharsetSpelling::reported(charset, m_forcedCharset);
         });
     }
     emit DownloadComplete(slot());
@@ -519,9 +529,31 @@ int WebEngineView::QueryStatusWB(int command) const
     return m_commands->queryStatus(command);
 }
 
-void WebEngineView::ExecWB(int command, int option, const QVariant &argument)
+PageCommandResult WebEngineView::ExecWB(int command, int option, const QVariant &argument)
 {
-    m_commands->exec(command, option, argument);
+    return m_commands->exec(command, option, argument);
+}
+
+void WebEngineView::findText(const QString &text, bool backward, bool matchCase,
+                             std::function<void(FindMatches)> done)
+{
+    if (!hasDocument() || m_load.rendererDead()) {
+        QTimer::singleShot(0, this, [done = std::move(done)] { done({}); });
+        return;
+    }
+    // The engine keeps searching with the case rule it began with unless
+    // the search starts over.
+    if (matchCase != m_lastFindMatchedCase)
+        m_page->findText(QString());
+    m_lastFindMatchedCase = matchCase;
+    QWebEnginePage::FindFlags flags;
+    if (backward)
+        flags |= QWebEnginePage::FindBackward;
+    if (matchCase)
+        flags |= QWebEnginePage::FindCaseSensitively;
+    m_page->findText(text, flags, [done = std::move(done)](const QWebEngineFindTextResult &found) {
+        done({found.activeMatch(), found.numberOfMatches()});
+    });
 }
 
 // Document ------------------------------------------------------------------
@@ -551,8 +583,10 @@ QString WebEngineView::documentURL() const
 
 void WebEngineView::setDocumentCharset(const QString &charset)
 {
-    if (hasDocument())
-        m_charsetReloader->reload(charset);
+    if (!hasDocument() || !CharsetReloader::isValidCharset(charset))
+        return;
+    m_forcedCharset = charset;
+    m_charsetReloader->reload(charset);
 }
 
 void WebEngineView::setBodyBorder(const BodyBorder &border)

@@ -81,7 +81,9 @@ public:
     void setLifecycleState(ViewLifecycle state) override;
 
     int QueryStatusWB(int command) const override;
-    void ExecWB(int command, int option, const QVariant &argument = {}) override;
+    PageCommandResult ExecWB(int command, int option, const QVariant &argument = {}) override;
+    void findText(const QString &text, bool backward, bool matchCase,
+                  std::function<void(FindMatches)> done) override;
 
     bool hasDocument() const override;
     QString documentTitle() const override;
@@ -135,6 +137,9 @@ private:
     PageDialogs *m_dialogs;
 
     QString m_charset;
+    // The character set the user chose for this address; reloads keep it.
+    QString m_forcedCharset;
+    bool m_lastFindMatchedCase = false;
     ViewLoadState m_load;
     bool m_theaterMode = false;
     // A BeforeNavigate2 handler is running; a Navigate from it waits.

@@ -119,10 +119,38 @@ int FakeBrowserView::QueryStatusWB(int command) const
     return m_status.value(command, 0);
 }
 
-void FakeBrowserView::ExecWB(int command, int option, const QVariant &argument)
+PageCommandResult FakeBrowserView::ExecWB(int command, int option, const QVariant &argument)
 {
     m_lastExecArgument = argument;
     m_calls << QStringLiteral("ExecWB %1 %2").arg(command).arg(option);
+    if (m_execResults.contains(command))
+        return m_execResults.value(command);
+    PageCommandResult result;
+    if (command == PageCommand::Zoom) {
+        if (argument.typeId() == QMetaType::Int)
+            m_zoomLevel = argument;
+        result.output = m_zoomLevel;
+    }
+    return result;
+}
+
+void FakeBrowserView::findText(const QString &text, bool backward, bool matchCase,
+                               std::function<void(FindMatches)> done)
+{
+    QString call = QStringLiteral("findText ") + text;
+    if (backward)
+        call += QStringLiteral(" backward");
+    if (matchCase)
+        call += QStringLiteral(" case");
+    m_calls << call;
+    const int count = hasDocument() ? m_findCounts.value(text, 0) : 0;
+    if (text != m_highlighted)
+        m_activeMatch = 0;
+    m_highlighted = count > 0 ? text : QString();
+    if (count > 0)
+        m_activeMatch =
+            backward ? (m_activeMatch <= 1 ? count : m_activeMatch - 1) : m_activeMatch % count + 1;
+    done({count > 0 ? m_activeMatch : 0, count});
 }
 
 bool FakeBrowserView::hasDocument() const

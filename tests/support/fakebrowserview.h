@@ -42,7 +42,12 @@ public:
     void SetFocus() override;
     void setLifecycleState(ViewLifecycle state) override;
     int QueryStatusWB(int command) const override;
-    void ExecWB(int command, int option, const QVariant &argument = {}) override;
+    // Records "ExecWB command option" and answers with execResult (the
+    // output of a zoom call is the level last set, when none was scripted).
+    PageCommandResult ExecWB(int command, int option, const QVariant &argument = {}) override;
+    // Records "findText TEXT [backward] [case]" and answers with findMatches.
+    void findText(const QString &text, bool backward, bool matchCase,
+                  std::function<void(FindMatches)> done) override;
     bool hasDocument() const override;
     QString documentTitle() const override;
     void setDocumentTitle(const QString &title) override;
@@ -66,6 +71,14 @@ public:
     void setLocation(const QString &url, const QString &title = QString());
     void setBusy(bool busy) { m_busy = busy; }
     void setQueryStatus(int command, int status) { m_status.insert(command, status); }
+    void setExecResult(int command, const PageCommandResult &result)
+    {
+        m_execResults.insert(command, result);
+    }
+    // How many matches a search with this text finds; others find none.
+    void setFindMatches(const QString &text, int count) { m_findCounts.insert(text, count); }
+    // The text highlighted by the last search, empty once cleared.
+    QString highlighted() const { return m_highlighted; }
     void setDocument(const QString &markup, const QString &text, const QString &charset);
     // How the page answers RequestClose (it agrees unless told otherwise).
     void setCloseAnswer(bool agreed) { m_closeAnswer = agreed; }
@@ -101,6 +114,11 @@ private:
     bool m_theaterMode = false;
     ViewLifecycle m_lifecycle = ViewLifecycle::Active;
     QMap<int, int> m_status;
+    QMap<int, PageCommandResult> m_execResults;
+    QMap<QString, int> m_findCounts;
+    QString m_highlighted;
+    int m_activeMatch = 0;
+    QVariant m_zoomLevel;
     QVariant m_lastExecArgument;
     QList<BodyBorder> m_bodyBorders;
 };

@@ -42,7 +42,7 @@ TEST_F(DocumentTest, ReadsTitleAddressCharsetMarkupAndText)
     EXPECT_TRUE(view->hasDocument());
     EXPECT_EQ(view->documentTitle(), QStringLiteral("Doc"));
     EXPECT_EQ(view->documentURL(), server.url(QStringLiteral("/doc.html")).toString());
-    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("UTF-8"); }));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("utf-8"); }));
     EXPECT_THAT(markupOf(view).toStdString(), HasSubstr("<p>Hello <b>world</b></p>"));
     EXPECT_EQ(textOf(view), QStringLiteral("Hello world"));
 }
@@ -130,7 +130,7 @@ TEST_F(DocumentTest, AnotherCharsetShowsThePageDecodedWithIt)
     EXPECT_EQ(textOf(view), QStringLiteral("cafÃ©"));
 
     view->setDocumentCharset(QStringLiteral("UTF-8"));
-    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("UTF-8"); }));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("utf-8"); }));
     EXPECT_EQ(textOf(view), QStringLiteral("café"));
     EXPECT_EQ(view->LocationURL(), server.url(QStringLiteral("/menu.html")).toString());
     EXPECT_EQ(server.requestCount(QStringLiteral("/menu.html")), 2);

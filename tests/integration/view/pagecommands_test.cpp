@@ -1,0 +1,379 @@
+// The page commands of the view on the real engine: printing into a PDF
+// file and the preview, the three saves, find, the text size level query
+// and a forced encoding.
+
+#include "viewtestbed.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <gmock/gmock.h>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 1x1 PNG picture.
+const QByteArray kPicture =
+    QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQG"
+                           "AhKmMIQAAAABJRU5ErkJggg==");
+
+class PageCommandsTest : public ViewTestBed
+{
+protected:
+    // A page of `paragraphs` paragraphs with a picture and an apple in each.
+    BrowserView *loadedPage(int paragraphs = 3)
+    {
+        QByteArray html = "<html><head><title>Fruit</title></head><body><img src=\"pic.png\">";
+        for (int i = 0; i < paragraphs; ++i)
+            html += "<p>An apple a day, paragraph " + QByteArray::number(i) + ".</p>";
+        html += "<p>Apple pie.</p></body></html>";
+        server.addHtml(QStringLiteral("/fruit.html"), html);
+        LoopbackHttpServer::Page picture;
+        picture.body = kPicture;
+        picture.contentType = "image/png";
+        server.addPage(QStringLiteral("/pic.png"), picture);
+        BrowserView *view = createView();
+        EXPECT_TRUE(load(view, server.url(QStringLiteral("/fruit.html"))));
+        return view;
+    }
+
+    static QString downloads()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    static FindMatches find(BrowserView *view, const QString &text, bool backward = false,
+                            bool matchCase = false)
+    {
+        std::optional<FindMatches> found;
+        view->findText(text, backward, matchCase, [&](FindMatches matches) { found = matches; });
+        EXPECT_TRUE(waitFor([&] { return found.has_value(); }));
+        return found.value_or(FindMatches{-1, -1});
+    }
+};
+
+int pdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+TEST_F(PageCommandsTest, PrintsIntoAPdfFileWithoutAPrompt)
+{
+    BrowserView *view = loadedPage(200);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    const PageCommandResult result =
+        view->ExecWB(PageCommand::Print, PageCommand::OptionDontPrompt, pdf);
+    EXPECT_FALSE(result.failed()) << result.description.toStdString();
+    EXPECT_EQ(result.output.toString(), pdf);
+    const QByteArray written = readAll(pdf);
+    ASSERT_TRUE(written.startsWith("%PDF"));
+    EXPECT_GE(pdfPageCount(written), 2) << "two hundred paragraphs do not fit one page";
+
+    const PageCommandResult failed = view->ExecWB(PageCommand::Print, PageCommand::OptionDontPrompt,
+                                                  folder.filePath("missing/x.pdf"));
+    EXPECT_EQ(failed.code, PageCommand::Failed) << "a file that cannot be written is a failure";
+}
+
+TEST_F(PageCommandsTest, PreviewShowsThePagesOfThePage)
+{
+    BrowserView *view = loadedPage(60);
+    int pages = -1;
+    bool previewShown = false;
+    // The preview is modal: look at it from the event loop it runs.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        previewShown = true;
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        if (preview && preview->pageCount() > 0) {
+            pages = preview->pageCount();
+            dialog->reject();
+        }
+    });
+    poll.start(100);
+    QTimer::singleShot(60000, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    ASSERT_TRUE(view->QueryStatusWB(PageCommand::PrintPreview) & PageCommand::StatusEnabled);
+    view->ExecWB(PageCommand::PrintPreview, PageCommand::OptionDefault);
+    EXPECT_TRUE(previewShown);
+    EXPECT_GE(pages, 2) << "sixty paragraphs do not fit one page";
+}
+
+// Runs `act` on the modal dialog of type D that the command opens, then closes it.
+template <typename D>
+bool onModalDialog(const std::function<void()> &command, const std::function<void(D *)> &act)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget()); dialog && !seen) {
+            seen = true;
+            act(dialog);
+        }
+    });
+    poll.start(50);
+    command();
+    ViewTestBed::waitFor([&] { return seen && !QApplication::activeModalWidget(); });
+    return seen;
+}
+
+TEST_F(PageCommandsTest, PageSetupChoiceIsUsedByLaterPrintsOfTheRun)
+{
+    BrowserView *view = loadedPage();
+    ASSERT_TRUE(onModalDialog<QPageSetupDialog>(
+        [view] { view->ExecWB(PageCommand::PageSetup, PageCommand::OptionDefault); },
+        [](QPageSetupDialog *dialog) {
+            auto *landscape = dialog->findChild<QRadioButton *>(QStringLiteral("landscape"));
+            ASSERT_TRUE(landscape);
+            landscape->click();
+            dialog->accept();
+        }));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("wide.pdf"));
+    BrowserView *other = loadedPage();
+    ASSERT_FALSE(other->ExecWB(PageCommand::Print, PageCommand::OptionDontPrompt, pdf).failed());
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
+    const QRegularExpressionMatch size = box.match(QString::fromLatin1(readAll(pdf)));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape pages";
+
+    // Back to upright pages for the tests that follow.
+    onModalDialog<QPageSetupDialog>(
+        [view] { view->ExecWB(PageCommand::PageSetup, PageCommand::OptionDefault); },
+        [](QPageSetupDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("portrait"))->click();
+            dialog->accept();
+        });
+}
+
+TEST_F(PageCommandsTest, PropertiesShowTitleAddressTypeEncodingAndSize)
+{
+    BrowserView *view = loadedPage();
+    ASSERT_TRUE(waitFor([&] { return !view->documentCharset().isEmpty(); }));
+    QStringList labels;
+    ASSERT_TRUE(onModalDialog<QDialog>(
+        [view] { view->ExecWB(PageCommand::Properties, PageCommand::OptionDefault); },
+        [&](QDialog *dialog) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                labels << label->text();
+            dialog->accept();
+        }));
+    const QString all = labels.join(QLatin1Char('|'));
+    for (const QString &expected :
+         {QStringLiteral("Fruit"), server.url(QStringLiteral("/fruit.html")).toString(),
+          QStringLiteral("text/html"), QStringLiteral("utf-8"), QStringLiteral("Not encrypted")})
+        EXPECT_TRUE(labels.contains(expected))
+            << expected.toStdString() << " in " << all.toStdString();
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d+ bytes\\|"))))
+        << all.toStdString();
+}
+
+TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)
+{
+    BrowserView *view = loadedPage();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fruit.html"));
+    ASSERT_FALSE(view->ExecWB(PageCommand::SaveAs, PageCommand::OptionDontPrompt, path).failed());
+    ASSERT_TRUE(waitFor([&] { return readAll(path).contains("An apple a day"); }));
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList files =
+            QDir(folder.filePath(QStringLiteral("fruit_files"))).entryList(QDir::Files);
+        for (const QString &file : files)
+            if (readAll(folder.filePath(QStringLiteral("fruit_files/") + file)) == kPicture)
+                return true;
+        return false;
+    })) << "the picture is saved beside the page";
+}
+
+TEST_F(PageCommandsTest, SaveWithoutImageWritesOneHtmlFileIntoTheDownloadFolder)
+{
+    BrowserView *view = loadedPage();
+    const PageCommandResult result =
+        view->ExecWB(PageCommand::SaveAs, PageCommand::OptionDontPrompt, QString());
+    ASSERT_FALSE(result.failed());
+    const QString path = result.output.toString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(downloads()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QLatin1String("Fruit")));
+    ASSERT_TRUE(waitFor([&] { return readAll(path).contains("An apple a day"); }));
+    const QString base = QFileInfo(path).completeBaseName();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath() + QLatin1Char('/') + base +
+                                   QStringLiteral("_files")))
+        << "no folder of files beside it";
+    QFile::remove(path);
+}
+
+TEST_F(PageCommandsTest, SaveOnlyTextWritesTheTextAndKeepsAnExistingFile)
+{
+    BrowserView *view = loadedPage();
+    const QString existing = QDir(downloads()).filePath(QStringLiteral("Text.txt"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("the user's own notes");
+    }
+    const PageCommandResult result = view->ExecWB(
+        PageCommand::SaveAs, PageCommand::OptionDontPrompt, QStringLiteral("Text.txt"));
+    ASSERT_FALSE(result.failed()) << result.description.toStdString();
+    const QString path = result.output.toString();
+    EXPECT_NE(path, existing);
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(downloads()).absoluteFilePath());
+    const QByteArray text = readAll(path);
+    EXPECT_THAT(text.toStdString(), HasSubstr("An apple a day, paragraph 0."));
+    EXPECT_THAT(text.toStdString(), Not(HasSubstr("<p>")));
+    EXPECT_EQ(readAll(existing), "the user's own notes");
+    QFile::remove(path);
+    QFile::remove(existing);
+}
+
+TEST_F(PageCommandsTest, SaveOnlyTextIntoAFolderThatCannotTakeItFails)
+{
+    BrowserView *view = loadedPage();
+    const PageCommandResult result = view->ExecWB(
+        PageCommand::SaveAs, PageCommand::OptionDontPrompt, QStringLiteral("/proc/Text.txt"));
+    EXPECT_EQ(result.code, PageCommand::Failed);
+    EXPECT_THAT(result.description.toStdString(), HasSubstr("/proc/Text.txt"));
+}
+
+TEST_F(PageCommandsTest, FindCountsMatchesStepsThroughThemAndClears)
+{
+    BrowserView *view = loadedPage(3);
+    FindMatches matches = find(view, QStringLiteral("apple"));
+    EXPECT_EQ(matches.count, 4) << "three apples and one Apple";
+    EXPECT_EQ(matches.active, 1);
+    EXPECT_EQ(find(view, QStringLiteral("apple")).active, 2);
+    EXPECT_EQ(find(view, QStringLiteral("apple"), true).active, 1);
+    EXPECT_EQ(find(view, QStringLiteral("apple"), true).active, 4) << "wraps around";
+    EXPECT_EQ(find(view, QStringLiteral("apple"), false, true).count, 3);
+    EXPECT_EQ(find(view, QStringLiteral("Apple"), false, true).count, 1);
+    EXPECT_EQ(find(view, QStringLiteral("apple"), false, false).count, 4)
+        << "case matters no more once unticked";
+    EXPECT_EQ(find(view, QStringLiteral("pear")).count, 0);
+
+    find(view, QStringLiteral("apple"));
+    find(view, QString());
+    // The highlight and the selection of the active match are gone.
+    auto *engineView = engineWidgetOf(view);
+    ASSERT_TRUE(engineView);
+    ASSERT_TRUE(waitFor([&] { return engineView->page()->selectedText().isEmpty(); }));
+}
+
+TEST_F(PageCommandsTest, BlankViewFindsNothing)
+{
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, QUrl()));
+    const FindMatches matches = find(view, QStringLiteral("apple"));
+    EXPECT_EQ(matches.count, 0);
+}
+
+TEST_F(PageCommandsTest, TextSizeLevelIsSetByAnIntegerAndOnlyAskedByAShortOne)
+{
+    BrowserView *view = loadedPage();
+    const auto ask = [view] {
+        return view
+            ->ExecWB(PageCommand::Zoom, PageCommand::OptionDontPrompt,
+                     QVariant::fromValue(qint16(1)))
+            .output;
+    };
+    EXPECT_EQ(ask(), QVariant(2)) << "a fresh page is at the middle level";
+    EXPECT_EQ(view->ExecWB(PageCommand::Zoom, PageCommand::OptionDontPrompt, 0).output,
+              QVariant(0));
+    EXPECT_EQ(ask(), QVariant(0)) << "asking leaves the level";
+    view->ExecWB(PageCommand::Zoom, PageCommand::OptionDontPrompt, 4);
+    EXPECT_EQ(ask(), QVariant(4));
+}
+
+// "日本語のページ" in Shift-JIS.
+const QByteArray kShiftJisText = QByteArray::fromHex("93fa967b8cea82cc8379815b8357");
+
+TEST_F(PageCommandsTest, ForcedShiftJisShowsTheTextAndStaysOnReloadUntilAnotherPage)
+{
+    LoopbackHttpServer::Page page;
+    page.body = "<html><head><title>JP</title></head><body>" + kShiftJisText + "</body></html>";
+    page.contentType = "text/html; charset=windows-1252";
+    server.addPage(QStringLiteral("/jp.html"), page);
+    server.addHtml(QStringLiteral("/other.html"), "<title>Other</title><p>other</p>");
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/jp.html"))));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("windows-1252"); }));
+    const QString japanese = QString::fromUtf8("日本語のページ");
+    EXPECT_NE(textOf(view), japanese);
+
+    view->setDocumentCharset(QStringLiteral("shift_jis"));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("shift_jis"); }))
+        << view->documentCharset().toStdString();
+    EXPECT_EQ(textOf(view), japanese);
+
+    ASSERT_TRUE(loadBy(view, [view] { view->Refresh2(1); }));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("shift_jis"); }));
+    EXPECT_EQ(textOf(view), japanese) << "a reload keeps the chosen encoding";
+    EXPECT_EQ(server.requestCount(QStringLiteral("/jp.html")), 3) << "and fetches the page again";
+
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/other.html"))));
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/jp.html"))));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("windows-1252"); }))
+        << "another page ends the choice";
+}
+
+TEST_F(PageCommandsTest, ChosenHzShowsTheChineseTextAndIsReportedAsHz)
+{
+    LoopbackHttpServer::Page page;
+    // "这是HZ~文字。" in HZ.
+    page.body = "<title>HZ</title><p>~{UbJG~}HZ~~~{NDWV!#~}</p>";
+    page.contentType = "text/html; charset=us-ascii";
+    server.addPage(QStringLiteral("/hz.html"), page);
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/hz.html"))));
+    view->setDocumentCharset(QStringLiteral("HZ-GB-2312"));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("hz-gb-2312"); }))
+        << view->documentCharset().toStdString();
+    EXPECT_EQ(textOf(view), QString::fromUtf8("这是HZ~文字。"));
+}
+
+TEST_F(PageCommandsTest, EngineCharsetNamesAreReportedInTheMenusSpelling)
+{
+    for (const auto &[declared, reported] : {std::pair{"EUC-JP", "euc-jp"},
+                                             {"gb2312", "gb2312"},
+                                             {"Big5", "big5"},
+                                             {"ks_c_5601-1987", "ks_c_5601-1987"},
+                                             {"Shift_JIS", "shift_jis"}}) {
+        LoopbackHttpServer::Page page;
+        page.body = "<title>x</title><p>x</p>";
+        page.contentType = QByteArray("text/html; charset=") + declared;
+        const QString path = QStringLiteral("/%1.html").arg(QLatin1String(declared));
+        server.addPage(path, page);
+        BrowserView *view = createView();
+        ASSERT_TRUE(load(view, server.url(path)));
+        EXPECT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String(reported); }))
+            << declared << " reported as " << view->documentCharset().toStdString();
+    }
+}
+
+} // namespace
