@@ -162,8 +162,6 @@ public:
     FavoritesFolderMenu *favoritesFolderMenu() const { return m_folderMenu; }
     LinksBar &linksBar() const { return *m_linksBar; }
     LumoGroupsDialog *groupsDialog() const;
-    // Answers the file dialogs of these commands (tests give their own).
-    void setFileDialogShower(FileDialogShower shower) { m_fileDialogs = std::move(shower); }
 
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
@@ -197,8 +195,8 @@ public:
     void RebuildQuickOpenList();
     void OpenQuickItem(int index);
     FindBar &findBar() const { return *m_findBar; }
-    // Where the file dialogs of the page commands come from (tests answer them).
-    void setFileDialogShower(FileDialogShower shower) { m_fileDialogShower = std::move(shower); }
+    // Where the file dialogs of the window's commands come from (tests answer them).
+    void setFileDialogShower(FileDialogShower shower) { m_fileDialogs = std::move(shower); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -295,8 +293,6 @@ private:
     std::unique_ptr<CombinedCompletionSource> m_completionSource;
     std::unique_ptr<ExternalPrograms> m_external;
     FindBar *m_findBar = nullptr;
-    DialogCancelledFlag m_dialogCancelled;
-    FileDialogShower m_fileDialogShower;
     MenuBuilder m_menus;
     MenuItemArray *m_groups = nullptr;
     MenuItemArray *m_mylove = nullptr;

@@ -367,7 +367,7 @@ void MainWindow::OpenQuickFolder()
 
 void MainWindow::OpenLocalFile()
 {
-    CommDlg dialog(m_dialogCancelled, m_fileDialogShower);
+    CommDlg dialog(m_dialogCancelled, m_fileDialogs);
     dialog.setOwner(this);
     dialog.setDialogTitle(m_language.LangText(QStringLiteral("Open file")));
     dialog.setFilter(QStringLiteral("Htm,Html file|*.htm;*.html|All file|*.*"));
