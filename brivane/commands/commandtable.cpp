@@ -93,6 +93,8 @@ const auto kTable = std::to_array<CommandEntry>({
     // The side bar's pages, held pressed while shown; the plug-ins' items
     // (PlugTools) are added below them at start.
     menu("menuTools", "", "&Tools"),
+    {K::Command, "menuDrag", "menuTools", "&DragTool", "", "KeyDrag", &T::ToggleDropBox, false,
+     true},
     {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
      false, true},
     {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
@@ -102,6 +104,9 @@ const auto kTable = std::to_array<CommandEntry>({
     // The side bar's favorites at the cursor (here until the favorites menu exists).
     command("menuFavorites", "menuTools", "&List", "", &T::ShowFavoritesList),
     command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
+
+    menu("menuHelp", "", "&Help"),
+    command("menuAbout", "menuHelp", "&About...", "", &T::ShowAbout),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),

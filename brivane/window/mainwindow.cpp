@@ -7,6 +7,8 @@
 #include "brivane/controls/combinedcompletionsource.h"
 #include "brivane/controls/typedurlcompletionsource.h"
 #include "brivane/controls/urlautocomplete.h"
+#include "brivane/desktop/abouttexts.h"
+#include "brivane/desktop/quicktextstore.h"
 #include "brivane/history/historycompletionsource.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
@@ -275,9 +277,8 @@ void MainWindow::buildStartup()
         setEnabled(false);
         m_speedMeter->start();
         m_configuration.write(Settings::AppPath, QCoreApplication::applicationFilePath());
-        const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-        m_configuration.write(Settings::Ver, version.value(0) + QLatin1Char('.') +
-                                                 version.value(1) + version.value(2));
+        m_configuration.write(Settings::Ver,
+                              AboutTexts::versionText(QCoreApplication::applicationVersion()));
     });
     s.append(QStringLiteral("language"), [this] {
         m_language.setMainWindow(this);
@@ -310,6 +311,10 @@ void MainWindow::buildStartup()
         m_plugIns->startUp(m_menus.menu(QStringLiteral("menuTools")));
         m_tabs->ActivateTab();
     });
+    s.append(QStringLiteral("drop box"), [this] {
+        if (m_configuration.isOn(Settings::DragTool))
+            ToggleDropBox();
+    });
     s.append(QStringLiteral("skin"), [this] {
         load(QStringLiteral("Loading Skin ..."));
         show();
@@ -324,8 +329,7 @@ void MainWindow::buildStartup()
             openCommandLine(std::exchange(m_commandLine, QString()));
     });
     s.append(QStringLiteral("links bar"), [this] { load(QStringLiteral("Loading Links ...")); });
-    s.append(QStringLiteral("desktop icons"),
-             [this] { load(QStringLiteral("Refresh DeskTop Icon ...")); });
+    s.append(QStringLiteral("desktop icons"), [this] { refreshDesktopIcons(); });
     s.append(QStringLiteral("favorites folder"), [this] {
         load(QStringLiteral("Load Favorites Folder..."));
         if (m_splash) {
@@ -599,6 +603,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_shitListDialog->close();
     if (m_closeUndoDialog)
         m_closeUndoDialog->close();
+    closeDesktopCompanions();
 
     m_ending = true;
     event->accept();

@@ -8,6 +8,7 @@
 #include "brivane/commands/commandtarget.h"
 #include "brivane/commands/menubuilder.h"
 #include "brivane/window/session/startupsequence.h"
+#include "platform/runtimeversions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,7 +18,10 @@
 #include <memory>
 #include <optional>
 
+class AboutBox;
 class AddressBar;
+class DropBoxWindow;
+class QuickTextStore;
 class CloseUndoDialog;
 class HiddenViewKeeper;
 class BrowserView;
@@ -113,6 +117,14 @@ public:
     void ShowHistoryBar() override;
     void ShowFavoritesList() override;
     void OpenPlugInPage() override;
+    // The floating drop box and the About box (mainwindowdesktop.cpp).
+    void ToggleDropBox() override;
+    void ShowAbout() override;
+    // The drop box's own exit.
+    void DragUnload();
+    DropBoxWindow *dropBox() const;
+    // What the About box says the program runs on.
+    void setRuntimeVersions(const RuntimeVersions &runsOn) { m_runsOn = runsOn; }
 
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
@@ -145,6 +157,8 @@ private:
     // The history keeper and the completion sources (mainwindowhistory.cpp).
     void createHistory();
     void recordHistoryOf(BrowserView *view);
+    void refreshDesktopIcons();
+    void closeDesktopCompanions();
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
 
@@ -178,6 +192,10 @@ private:
     PageEvents *m_pageEvents = nullptr;
     PlugInHost *m_plugIns = nullptr;
     QPointer<PlugInPage> m_plugInPage;
+    std::unique_ptr<QuickTextStore> m_quickTexts;
+    QPointer<DropBoxWindow> m_dropBox;
+    QPointer<AboutBox> m_aboutBox;
+    RuntimeVersions m_runsOn;
     HistoryKeeper *m_history = nullptr;
     std::unique_ptr<HistoryCompletionSource> m_historySource;
     std::unique_ptr<CombinedCompletionSource> m_completionSource;
