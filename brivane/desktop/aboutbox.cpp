@@ -2,7 +2,7 @@
 
 #include "brivane/desktop/abouttexts.h"
 #include "brivane/desktop/artwork.h"
-#include "brivane/desktop/dropboxgeometry.h"
+#include "brivane/desktop/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,12 +14,7 @@
 
 namespace {
 
-using DropBoxGeometry::pixels;
-
-QRect pixelRect(int left, int top, int width, int height)
-{
-    return {pixels(QPoint(left, top)), pixels(QSize(width, height))};
-}
+using Twips::pixels;
 
 constexpr int kFaces = 5;
 
@@ -72,12 +67,13 @@ AboutBox::AboutBox(const QString &dottedVersion, const RuntimeVersions &runsOn,
     // frame's bottom edge stays in sight.
     m_creditsFrame = new QWidget(this);
     m_creditsFrame->setObjectName(QStringLiteral("Frame1"));
-    m_creditsFrame->setGeometry(pixelRect(120, 1680, 5970, 2200));
+    m_creditsFrame->setGeometry(Twips::pixels(120, 1680, 5970, 2200));
     m_credits = new QPlainTextEdit(AboutTexts::credits(runsOn), m_creditsFrame);
     m_credits->setObjectName(QStringLiteral("Text1"));
     m_credits->setReadOnly(true);
     m_credits->setFrameShape(QFrame::NoFrame);
     m_credits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_credits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_credits->setGeometry(1, 1, m_creditsFrame->width() - 2, m_creditsFrame->height() - 2);
 
     m_webAddress = new QLabel(AboutTexts::WebAddress, this);
@@ -96,7 +92,7 @@ AboutBox::AboutBox(const QString &dottedVersion, const RuntimeVersions &runsOn,
     // A plain button until the program has flat buttons of its own.
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmdOK"));
-    close->setGeometry(pixelRect(4680, 4155, 1455, 360));
+    close->setGeometry(Twips::pixels(4680, 4155, 1455, 360));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 

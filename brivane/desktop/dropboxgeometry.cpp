@@ -2,30 +2,6 @@
 
 namespace DropBoxGeometry {
 
-namespace {
-int toPixels(int twips)
-{
-    // Rounded to the nearest pixel, halves away from zero.
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-} // namespace
-
-QSize pixels(QSize twips)
-{
-    return {toPixels(twips.width()), toPixels(twips.height())};
-}
-
-QPoint pixels(QPoint twips)
-{
-    return {toPixels(twips.x()), toPixels(twips.y())};
-}
-
-QPoint twips(QPoint pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-
 FoldChange foldChange(QPoint cursor, QPoint pictureOrigin)
 {
     const QPoint from = pictureOrigin + kHotSquareFrom;

@@ -18,12 +18,6 @@ inline constexpr QPoint kHotSquareFrom{1, 1};
 inline constexpr QPoint kHotSquareTo{30, 30};
 inline constexpr QPoint kUnfoldedEnd{116, 158};
 
-// Sizes and places are stored in twips, 15 to a pixel at 96 dpi.
-inline constexpr int kTwipsPerPixel = 15;
-QSize pixels(QSize twips);
-QPoint pixels(QPoint twips);
-QPoint twips(QPoint pixels);
-
 enum class FoldChange { Unfold, Fold, Keep };
 
 // What the cursor at `cursor` does to the box whose picture has its origin

@@ -4,6 +4,7 @@
 #include "brivane/desktop/dropboxpicture.h"
 #include "brivane/desktop/droptext.h"
 #include "brivane/desktop/quicktextstore.h"
+#include "brivane/desktop/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,14 +21,12 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <climits>
+
 namespace {
 
 using namespace DropBoxGeometry;
-
-QRect pixelRect(int left, int top, int width, int height)
-{
-    return {pixels(QPoint(left, top)), pixels(QSize(width, height))};
-}
+using Twips::pixels;
 
 // Where the box stands before it was ever moved: near the screen's top right.
 QPoint designPlace()
@@ -57,26 +56,26 @@ DropBoxWindow::DropBoxWindow(QuickTextStore &store, DropBoxSite site, QWidget *o
     resize(pixels(kUnfoldedTwips));
 
     m_picture = new DropBoxPicture(this);
-    m_picture->setGeometry(pixelRect(0, 0, 1875, 2535));
+    m_picture->setGeometry(Twips::pixels(0, 0, 1875, 2535));
     m_picture->setAcceptDrops(true);
     m_picture->setMouseTracking(true);
     m_picture->installEventFilter(this);
 
     m_titleStrip = new QWidget(m_picture);
     m_titleStrip->setObjectName(QStringLiteral("Picture2"));
-    m_titleStrip->setGeometry(pixelRect(620, 100, 975, 285));
+    m_titleStrip->setGeometry(Twips::pixels(620, 100, 975, 285));
     m_titleStrip->installEventFilter(this);
     // The strip's face: disabled, so the mouse goes through to the strip.
     auto *face = new QPushButton(QStringLiteral("Brivane"), m_titleStrip);
     face->setObjectName(QStringLiteral("Command1"));
-    face->setGeometry(pixelRect(-30, -30, 1095, 345));
+    face->setGeometry(Twips::pixels(-30, -30, 1095, 345));
     face->setFont(QFont(QStringLiteral("Arial"), 12));
     face->setToolTip(QStringLiteral("Move Windows"));
     face->setEnabled(false);
 
     m_list = new DropBoxList(m_picture);
     m_list->setObjectName(QStringLiteral("List1"));
-    m_list->setGeometry(pixelRect(30, 490, 1740, 1815));
+    m_list->setGeometry(Twips::pixels(30, 490, 1740, 1815));
     m_list->setToolTip(QStringLiteral("Click Copy to Clipboard"));
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
@@ -134,11 +133,11 @@ void DropBoxWindow::buildMenu()
 
 void DropBoxWindow::load()
 {
-    QSize box = kFoldedTwips;
+    const QSize box = kFoldedTwips;
     if (const std::optional<QPoint> stored = m_store.place()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize screenTwips =
-            screen ? screen->geometry().size() * kTwipsPerPixel : QSize(INT_MAX, INT_MAX);
+            screen ? screen->geometry().size() * Twips::kPerPixel : QSize(INT_MAX, INT_MAX);
         const QPoint place(clampEdge(stored->x(), screenTwips.width(), box.width()),
                            clampEdge(stored->y(), screenTwips.height(), box.height()));
         move(pixels(place));
@@ -411,7 +410,7 @@ void DropBoxWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_poll.stop();
-    m_store.savePlace(twips(pos()));
+    m_store.savePlace(Twips::fromPixels(pos()));
     save();
     QWidget::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 // picture starts at (200, 100) on the screen, the row rule and the place rule.
 
 #include "brivane/desktop/dropboxgeometry.h"
+#include "brivane/desktop/twips.h"
 #include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +75,11 @@ TEST(PlaceRule, EdgesOffTheScreenGoToZero)
 
 TEST(Twips, BoxSizesInPixels)
 {
-    EXPECT_EQ(DropBoxGeometry::pixels(DropBoxGeometry::kFoldedTwips), QSize(34, 32));
-    EXPECT_EQ(DropBoxGeometry::pixels(DropBoxGeometry::kUnfoldedTwips), QSize(120, 155));
-    EXPECT_EQ(DropBoxGeometry::pixels(QPoint(-22, 7)), QPoint(-1, 0));
-    EXPECT_EQ(DropBoxGeometry::twips(QPoint(34, -2)), QPoint(510, -30));
+    EXPECT_EQ(Twips::pixels(DropBoxGeometry::kFoldedTwips), QSize(34, 32));
+    EXPECT_EQ(Twips::pixels(DropBoxGeometry::kUnfoldedTwips), QSize(120, 155));
+    EXPECT_EQ(Twips::pixels(QPoint(-22, 7)), QPoint(-1, 0));
+    EXPECT_EQ(Twips::pixels(620, 100, 975, 285), QRect(41, 7, 65, 19));
+    EXPECT_EQ(Twips::fromPixels(QPoint(34, -2)), QPoint(510, -30));
 }
 
 } // namespace

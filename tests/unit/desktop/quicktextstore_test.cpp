@@ -1,28 +1,17 @@
 // The drop box's list and place in a real settings store.
 
 #include "brivane/desktop/quicktextstore.h"
-#include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/settings/settingsstore.h"
-#include "common/appsettings/appsettings.h"
-#include "platform/storebackend.h"
 #include "tests/support/qtprinters.h"
-#include "tests/support/testdirs.h"
+#include "tests/support/storedconfiguration.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class QuickTextStoreTest : public ::testing::Test
+class QuickTextStoreTest : public ::testing::Test, protected StoredConfiguration
 {
 protected:
-    QuickTextStoreTest()
-        : backend(dirs.store()), store(backend, [](const QString &) {}), appSettings(dirs.root()),
-          configuration(store, appSettings, {dirs.home(), dirs.home()}), quick(configuration)
-    {
-        store.CreateKey(Settings::Root);
-    }
-
     // Every value name under "\QuickTF", in stored order.
     QStringList valueNames()
     {
@@ -43,12 +32,7 @@ protected:
                             QStringLiteral("entry %1").arg(i));
     }
 
-    TestDirs dirs;
-    StoreBackend backend;
-    SettingsStore store;
-    AppSettings appSettings;
-    Configuration configuration;
-    QuickTextStore quick;
+    QuickTextStore quick{configuration};
 };
 
 TEST_F(QuickTextStoreTest, SavingRewritesTheWholeList)

@@ -3,13 +3,9 @@
 
 #include "brivane/desktop/dropboxwindow.h"
 #include "brivane/desktop/quicktextstore.h"
-#include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
-#include "brivane/settings/settingsstore.h"
-#include "common/appsettings/appsettings.h"
-#include "platform/storebackend.h"
 #include "tests/support/qtprinters.h"
-#include "tests/support/testdirs.h"
+#include "tests/support/storedconfiguration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,16 +23,9 @@
 
 namespace {
 
-class DropBoxTest : public ::testing::Test
+class DropBoxTest : public ::testing::Test, protected StoredConfiguration
 {
 protected:
-    DropBoxTest()
-        : backend(dirs.store()), store(backend, [](const QString &) {}), appSettings(dirs.root()),
-          configuration(store, appSettings, {dirs.home(), dirs.home()}), quick(configuration)
-    {
-        store.CreateKey(Settings::Root);
-    }
-
     ~DropBoxTest() override
     {
         if (box)
@@ -87,12 +76,7 @@ protected:
         QTest::mouseClick(list->viewport(), button, Qt::NoModifier, at);
     }
 
-    TestDirs dirs;
-    StoreBackend backend;
-    SettingsStore store;
-    AppSettings appSettings;
-    Configuration configuration;
-    QuickTextStore quick;
+    QuickTextStore quick{configuration};
     QPointer<DropBoxWindow> box;
     QStringList opened, asked;
     std::optional<QString> answer;
