@@ -77,7 +77,7 @@ DropBoxWindow::DropBoxWindow(QuickTextStore &store, DropBoxSite site, QWidget *o
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setGeometry(Twips::pixels(30, 490, 1740, 1815));
     m_list->setToolTip(QStringLiteral("Click Copy to Clipboard"));
-    m_list->setMouseTracking(true);
+    m_list->viewport()->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
     m_list->setDragDropMode(QAbstractItemView::DragOnly);
     m_list->setDefaultDropAction(Qt::CopyAction);

@@ -120,6 +120,26 @@ TEST_F(DropBoxTest, WithoutAStoredPlaceItStartsUnfoldedAndFollowsThePointer)
     EXPECT_FALSE(window.isFollowingPointer());
 }
 
+TEST_F(DropBoxTest, DraggingThePictureOrTheTitleStripMovesTheBox)
+{
+    quick.savePlace(QPoint(1500, 1500));
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    auto *strip = window.findChild<QWidget *>(QStringLiteral("Picture2"));
+    ASSERT_TRUE(strip);
+    QPoint expected = window.pos();
+    for (QWidget *handle : {window.picture(), strip}) {
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(12, 8));
+        QTest::mouseMove(handle, QPoint(32, 23));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(32, 23));
+        expected += QPoint(20, 15);
+        EXPECT_EQ(window.pos(), expected) << handle->objectName().toStdString();
+    }
+    // Once the button is up, moving the mouse moves nothing.
+    QTest::mouseMove(window.picture(), QPoint(5, 20));
+    EXPECT_EQ(window.pos(), expected);
+}
+
 TEST_F(DropBoxTest, ATextDropAddsAnEntryAndSavesTheList)
 {
     quick.save({QStringLiteral("kept")});

@@ -1,6 +1,7 @@
 // The drop box as the main window shows and hides it: the start-up shows it
 // when "DragTool" is 1, Tools > "&DragTool" and the box's own "&Exit" hide it
-// and write 0, and closing the program keeps 1 with the box's place and list.
+// and write 0, and closing the program keeps 1 with the box's place and list
+// (and closes the About box too).
 
 #include "brivane/commands/commandtable.h"
 #include "brivane/desktop/dropboxwindow.h"
@@ -96,7 +97,12 @@ TEST_F(DropBoxToggleTest, ClosingTheProgramKeepsTheBoxForTheNextStart)
     ASSERT_TRUE(box);
     box->move(150, 90);
     box->list()->addItem(QStringLiteral("https://example.org/"));
+    window->ShowAbout();
+    auto *about = window->findChild<QWidget *>(QStringLiteral("frmAbout"));
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
     window->close();
+    EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(dragTool().is(1));
     QuickTextStore quick(*configuration);
     EXPECT_EQ(quick.load(), QStringList({"https://example.org/"}));
