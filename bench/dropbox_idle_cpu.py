@@ -63,6 +63,8 @@ def measure(drag_tool, pointer):
         start_ticks, start = cpu_ticks(proc.pid), time.monotonic()
         time.sleep(MEASURE_SECONDS)
         used = (cpu_ticks(proc.pid) - start_ticks) / TICKS
+        if proc.poll() is not None:
+            return None  # a figure of a process that ended says nothing
         return 100.0 * used / (time.monotonic() - start)
     finally:
         proc.kill()
@@ -74,14 +76,17 @@ def measure(drag_tool, pointer):
 def main():
     if not os.path.exists(os.path.join(BIN_DIR, "brivane")):
         sys.exit("build the program first (scripts/build)")
+    only = sys.argv[1:]
     cases = [
         ("box hidden", 0, ("700", "700")),
         ("box shown, folded", 1, ("700", "700")),
         ("box shown, unfolded (pointer on its corner)", 1, ("215", "115")),
     ]
+    cases = [case for case in cases if not only or any(word in case[0] for word in only)]
     print("Idle processor use of the main process over %.0f s (%% of one core):" % MEASURE_SECONDS)
     for name, drag_tool, pointer in cases:
-        print("  %-46s %6.2f %%" % (name, measure(drag_tool, pointer)))
+        figure = measure(drag_tool, pointer)
+        print("  %-46s %s" % (name, "ended early" if figure is None else "%6.2f %%" % figure))
 
 
 if __name__ == "__main__":
