@@ -3,6 +3,7 @@
 // every piece.
 
 #include "brivane/app/commandline.h"
+#include "brivane/desktop/artwork.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/handover.h"
@@ -19,6 +20,7 @@
 #include "platform/terminationwatcher.h"
 #include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/engineswitches.h"
+#include "platform/webengine/engineversions.h"
 #include "platform/webengine/webengineviewfactory.h"
 
 #include <QApplication>
@@ -85,6 +87,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
+    QApplication::setWindowIcon(Artwork::programIcon());
 
     // The window never waits more than a moment for a store that another
     // process holds; what could not be written is written later.
@@ -135,6 +138,7 @@ int main(int argc, char **argv)
     views.setTextLookup([&language](const QString &text) { return language.LangText(text); });
 
     MainWindow window(store, configuration, views, language);
+    window.setRuntimeVersions(EngineVersions::current());
 
     // Closes by the system keep the open pages for the next start: the
     // session ending, and a polite termination request.

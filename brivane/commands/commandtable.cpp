@@ -175,6 +175,8 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuSlBe", "menuTools", "Send &Link by Email...", "", &T::SendLinkByEmail),
     // Filled with the desktop's mail programs (Mail) at start.
     menu("menuEMail", "menuTools", "&E-Mail"),
+    {K::Command, "menuDrag", "menuTools", "&DragTool", "", "KeyDrag", &T::ToggleDropBox, false,
+     true},
     {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
      false, true},
     {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
@@ -183,20 +185,6 @@ const auto kTable = std::to_array<CommandEntry>({
      &T::ShowHistoryBar, false, true},
     command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
     // The plug-ins' items and the external tools (ExeTools) follow, added at start.
-
-    menu("MenuHelp", "", "&Help"),
-    command("menuHelpTopics", "MenuHelp", "&Help Topics", "F1", &T::HelpTopics),
-    {K::Command, "menuReadme", "MenuHelp", "&Readme", "", "", &T::OpenReadme, true},
-    separator("MenuHelp"),
-    menu("menuHelpEMail", "MenuHelp", "&EMail"),
-    command("menuSupport", "menuHelpEMail", "&Support", "", &T::MailSupport),
-    command("menuBugReport", "menuHelpEMail", "&BugReport", "", &T::MailBugReport),
-    command("menuCooperative", "menuHelpEMail", "&Cooperative", "", &T::MailCooperative),
-    command("menuOthers", "menuHelpEMail", "&Others", "", &T::MailOthers),
-    menu("menuOnTheWeb", "MenuHelp", "&Brivane on the Web"),
-    command("menuProductHomePage", "menuOnTheWeb", "&Home Page", "", &T::OpenProductHomePage),
-    separator("MenuHelp"),
-    command("menuCheckNewVersion", "MenuHelp", "&Check New Version", "", &T::CheckNewVersion),
 
     // "Folder" becomes the favorites folder's submenu at start; the
     // favorites (Mylove) follow the last separator.
@@ -213,6 +201,22 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuMylove"),
     // The side bar's favorites at the cursor: an entry of the menu bar itself.
     command("menuFavorites", "", "&List", "", &T::ShowFavoritesList),
+
+    menu("MenuHelp", "", "&Help"),
+    command("menuHelpTopics", "MenuHelp", "&Help Topics", "F1", &T::HelpTopics),
+    {K::Command, "menuReadme", "MenuHelp", "&Readme", "", "", &T::OpenReadme, true},
+    separator("MenuHelp"),
+    menu("menuHelpEMail", "MenuHelp", "&EMail"),
+    command("menuSupport", "menuHelpEMail", "&Support", "", &T::MailSupport),
+    command("menuBugReport", "menuHelpEMail", "&BugReport", "", &T::MailBugReport),
+    command("menuCooperative", "menuHelpEMail", "&Cooperative", "", &T::MailCooperative),
+    command("menuOthers", "menuHelpEMail", "&Others", "", &T::MailOthers),
+    menu("menuOnTheWeb", "MenuHelp", "&Brivane on the Web"),
+    command("menuProductHomePage", "menuOnTheWeb", "&Home Page", "", &T::OpenProductHomePage),
+    separator("MenuHelp"),
+    command("menuCheckNewVersion", "MenuHelp", "&Check New Version", "", &T::CheckNewVersion),
+    separator("MenuHelp"),
+    command("menuAbout", "MenuHelp", "&About...", "", &T::ShowAbout),
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),

@@ -60,6 +60,11 @@ public:
     // The installed plug-ins (the options' "Plug-In" page, in a window of its own).
     virtual void OpenPlugInPage() = 0;
 
+    // Tools: the floating drop box (toolbar key KeyDrag), shown or hidden.
+    virtual void ToggleDropBox() = 0;
+    // Help
+    virtual void ShowAbout() = 0;
+
     // Options
     virtual void ToggleStatusFilter() = 0;
     virtual void ClearAddresses() = 0;

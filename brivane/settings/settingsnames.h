@@ -82,6 +82,9 @@ inline constexpr TextSetting PlugInBar{"PlugInBar"};
 inline constexpr TextSetting QuickSavePath{"QuickSavePath"};
 inline constexpr TextSetting ToolbarSkin{"ToolbarSkin"};
 inline constexpr TextSetting ClosebarSkin{"ClosebarSkin"};
+// The drop box's left and top edges in twips, stored as text.
+inline constexpr TextSetting QkLeft{"QkLeft"};
+inline constexpr TextSetting QkTop{"QkTop"};
 
 // The per-user application settings shared with the side-bar plug-in.
 inline const QString PlugInApplication = QStringLiteral("Brivane2001PlugIn");

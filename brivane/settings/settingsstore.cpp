@@ -122,6 +122,17 @@ QString SettingsStore::ReadLongText(const QString &keyPath, const QString &name)
     return readText(keyPath, name, std::numeric_limits<qsizetype>::max());
 }
 
+std::optional<QString> SettingsStore::ReadStoredText(const QString &keyPath, const QString &name)
+{
+    const auto path = resolve(keyPath);
+    if (!path)
+        return std::nullopt;
+    const auto value = m_backend.readValue(*path, name);
+    if (!value)
+        return std::nullopt;
+    return textUpToZero(value->data);
+}
+
 QString SettingsStore::readText(const QString &keyPath, const QString &name, qsizetype limit)
 {
     const auto path = resolve(keyPath);

@@ -72,6 +72,9 @@ public:
     // itself writes longer (the list of open pages, a handed-over command
     // line), which the limit would silently lose.
     QString ReadLongText(const QString &keyPath, const QString &name);
+    // The whole text, or nothing when the value is missing or the path
+    // malformed: for lists whose entries may be any text, "Error" included.
+    std::optional<QString> ReadStoredText(const QString &keyPath, const QString &name);
     // True when the text reached the store, or was kept to be written once
     // another process lets go of it.
     bool WriteText(const QString &keyPath, const QString &name, const QString &text);

@@ -27,4 +27,18 @@ QStringList read(SettingsStore &store, const QString &keyPath, const QString &pr
     return entries;
 }
 
+QStringList readUntilMissing(SettingsStore &store, const QString &keyPath, const QString &prefix,
+                             int maxEntries)
+{
+    QStringList entries;
+    for (int position = 0; position < maxEntries; ++position) {
+        std::optional<QString> entry =
+            store.ReadStoredText(keyPath, prefix + QString::number(position));
+        if (!entry)
+            break;
+        entries.append(std::move(*entry));
+    }
+    return entries;
+}
+
 } // namespace StoredList

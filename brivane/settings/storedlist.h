@@ -25,4 +25,10 @@ QString readEntryAt(SettingsStore &store, const QString &keyPath, int position);
 QStringList read(SettingsStore &store, const QString &keyPath, const QString &prefix,
                  int maxEntries);
 
+// The values prefix + "0", prefix + "1" ... up to the first missing one, at
+// most maxEntries of them: for lists of free text, where an empty text or the
+// text "Error" is an entry like any other.
+QStringList readUntilMissing(SettingsStore &store, const QString &keyPath, const QString &prefix,
+                             int maxEntries);
+
 } // namespace StoredList

@@ -7,6 +7,8 @@
 #include "brivane/controls/combinedcompletionsource.h"
 #include "brivane/controls/typedurlcompletionsource.h"
 #include "brivane/controls/urlautocomplete.h"
+#include "brivane/desktop/abouttexts.h"
+#include "brivane/desktop/quicktextstore.h"
 #include "brivane/history/historycompletionsource.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/options/blacklistmessageboxes.h"
@@ -20,6 +22,7 @@
 #include "brivane/window/closeundo/closeundodialog.h"
 #include "brivane/window/closeundo/closeundolist.h"
 #include "brivane/window/closeundo/hiddenviewkeeper.h"
+#include "brivane/window/externalprograms.h"
 #include "brivane/window/layout/closebar.h"
 #include "brivane/window/layout/coolbar.h"
 #include "brivane/window/layout/coolbarbands.h"
@@ -27,7 +30,6 @@
 #include "brivane/window/layout/coolbarstoresettings.h"
 #include "brivane/window/layout/fullscreencontroller.h"
 #include "brivane/window/layout/viewarea.h"
-#include "brivane/window/externalprograms.h"
 #include "brivane/window/pageevents.h"
 #include "brivane/window/session/sessionkeeper.h"
 #include "brivane/window/session/splashwindow.h"
@@ -277,9 +279,8 @@ void MainWindow::buildStartup()
         setEnabled(false);
         m_speedMeter->start();
         m_configuration.write(Settings::AppPath, QCoreApplication::applicationFilePath());
-        const QStringList version = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-        m_configuration.write(Settings::Ver, version.value(0) + QLatin1Char('.') +
-                                                 version.value(1) + version.value(2));
+        m_configuration.write(Settings::Ver,
+                              AboutTexts::versionText(QCoreApplication::applicationVersion()));
     });
     s.append(QStringLiteral("language"), [this] {
         m_language.setMainWindow(this);
@@ -315,6 +316,10 @@ void MainWindow::buildStartup()
         m_tabs->ActivateTab();
     });
     s.append(QStringLiteral("external programs"), [this] { loadExternalPrograms(); });
+    s.append(QStringLiteral("drop box"), [this] {
+        if (m_configuration.isOn(Settings::DragTool))
+            ToggleDropBox();
+    });
     s.append(QStringLiteral("skin"), [this] {
         load(QStringLiteral("Loading Skin ..."));
         show();
@@ -332,8 +337,7 @@ void MainWindow::buildStartup()
         load(QStringLiteral("Loading Links ..."));
         BuildLinksBar();
     });
-    s.append(QStringLiteral("desktop icons"),
-             [this] { load(QStringLiteral("Refresh DeskTop Icon ...")); });
+    s.append(QStringLiteral("desktop icons"), [this] { refreshDesktopIcons(); });
     s.append(QStringLiteral("favorites folder"), [this] {
         load(QStringLiteral("Load Favorites Folder..."));
         BuildFavoritesFolderMenu();
@@ -620,6 +624,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_closeUndoDialog->close();
     if (m_groupsDialog)
         m_groupsDialog->close();
+    closeDesktopCompanions();
 
     m_ending = true;
     event->accept();

@@ -10,6 +10,7 @@
 #include "brivane/controls/commdlg.h"
 #include "brivane/window/session/startupsequence.h"
 #include "platform/browserview.h"
+#include "platform/runtimeversions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,11 +20,14 @@
 #include <memory>
 #include <optional>
 
+class AboutBox;
 class AddressBar;
 class FavoritesFolderMenu;
 class LinksBar;
 class LumoGroupsDialog;
 class MenuItemArray;
+class DropBoxWindow;
+class QuickTextStore;
 class CloseUndoDialog;
 class FindBar;
 class HiddenViewKeeper;
@@ -162,6 +166,14 @@ public:
     FavoritesFolderMenu *favoritesFolderMenu() const { return m_folderMenu; }
     LinksBar &linksBar() const { return *m_linksBar; }
     LumoGroupsDialog *groupsDialog() const;
+    // The floating drop box and the About box (mainwindowdesktop.cpp).
+    void ToggleDropBox() override;
+    void ShowAbout() override;
+    // The drop box's own exit.
+    void DragUnload();
+    DropBoxWindow *dropBox() const;
+    // What the About box says the program runs on.
+    void setRuntimeVersions(const RuntimeVersions &runsOn) { m_runsOn = runsOn; }
 
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
@@ -246,6 +258,8 @@ private:
     QString askFileName(qint16 action, const QString &title, const QString &initDir,
                         const QString &filter, const QString &fileName, const QString &defaultExt);
     void openChosenAddress(const QString &address);
+    void refreshDesktopIcons();
+    void closeDesktopCompanions();
     // Once the window has finished closing, ends the program at once.
     void endIfClosed();
     // The page commands' menus, keys and find bar (mainwindowpagecommands.cpp).
@@ -288,6 +302,10 @@ private:
     PageEvents *m_pageEvents = nullptr;
     PlugInHost *m_plugIns = nullptr;
     QPointer<PlugInPage> m_plugInPage;
+    std::unique_ptr<QuickTextStore> m_quickTexts;
+    QPointer<DropBoxWindow> m_dropBox;
+    QPointer<AboutBox> m_aboutBox;
+    RuntimeVersions m_runsOn;
     HistoryKeeper *m_history = nullptr;
     std::unique_ptr<HistoryCompletionSource> m_historySource;
     std::unique_ptr<CombinedCompletionSource> m_completionSource;

@@ -14,9 +14,9 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/window/tabs/tabmanager.h"
 #include "platform/runtimepaths.h"
+#include "platform/shell/commandlinelauncher.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -273,7 +273,7 @@ void MainWindow::openWithDesktop(const QString &path)
 {
     // Documents and folders go to the desktop's program for them, never
     // through a shell.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    launcher().ShellOpen(path);
 }
 
 // Quick save and the Quick Open list ----------------------------------------

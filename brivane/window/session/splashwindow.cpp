@@ -1,5 +1,7 @@
 #include "brivane/window/session/splashwindow.h"
 
+#include "brivane/desktop/artwork.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -53,7 +55,12 @@ void SplashWindow::paintEvent(QPaintEvent *)
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(Qt::white);
-    painter.drawText(picture, Qt::AlignCenter, QStringLiteral("Brivane"));
+    const int iconSide = 64;
+    const QRect icon(picture.left() + 24, picture.center().y() - iconSide / 2, iconSide, iconSide);
+    painter.drawPixmap(icon,
+                       Artwork::pixmap(Artwork::ProgramIcon, icon.size(), devicePixelRatioF()));
+    painter.drawText(picture.adjusted(icon.width() + 24, 0, 0, 0), Qt::AlignCenter,
+                     QStringLiteral("Brivane"));
 
     painter.setFont(font());
     painter.setPen(Qt::black);

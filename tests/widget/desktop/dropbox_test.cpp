@@ -1,0 +1,280 @@
+// The drop box as a widget on a real store: drops, the menu's states and
+// actions, folding, and what it saves when it closes.
+
+#include "brivane/desktop/dropboxwindow.h"
+#include "brivane/desktop/quicktextstore.h"
+#include "brivane/settings/settingsnames.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/storedconfiguration.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DropBoxTest : public ::testing::Test, protected StoredConfiguration
+{
+protected:
+    ~DropBoxTest() override
+    {
+        if (box)
+            delete box.data();
+    }
+
+    DropBoxWindow &open()
+    {
+        DropBoxSite site;
+        site.openAddress = [this](const QString &address) { opened << address; };
+        site.exit = [this] { ++exits; };
+        site.ask = [this](const QString &prompt, const QString &title,
+                          const QString &text) -> std::optional<QString> {
+            asked << prompt + QLatin1Char('|') + title + QLatin1Char('|') + text;
+            return answer;
+        };
+        site.helpPage = QStringLiteral("file:///program/Help/help.htm");
+        box = new DropBoxWindow(quick, std::move(site), nullptr);
+        box->load();
+        return *box;
+    }
+
+    // Delivers a drop of `data` to `target` (the picture or the list).
+    static void drop(QWidget *target, QMimeData *data)
+    {
+        const QPointF at(5, 5);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropEvent(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropEvent);
+    }
+
+    QStringList storedList() { return quick.load(); }
+
+    QMap<QString, bool> enabledStates()
+    {
+        QMap<QString, bool> states;
+        for (QAction *action : box->menu()->actions())
+            if (!action->isSeparator())
+                states.insert(action->objectName(), action->isEnabled());
+        return states;
+    }
+
+    void clickRow(int row, Qt::MouseButton button)
+    {
+        QListWidget *list = box->list();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), button, Qt::NoModifier, at);
+    }
+
+    QuickTextStore quick{configuration};
+    QPointer<DropBoxWindow> box;
+    QStringList opened, asked;
+    std::optional<QString> answer;
+    int exits = 0;
+};
+
+TEST_F(DropBoxTest, LoadsTheStoredListAndPlace)
+{
+    quick.save({QStringLiteral("one"), QStringLiteral("Error"), QStringLiteral("three")});
+    quick.savePlace(QPoint(1500, 3000));
+    DropBoxWindow &window = open();
+    EXPECT_EQ(window.entries(), QStringList({"one", "Error", "three"}));
+    EXPECT_EQ(window.pos(), QPoint(100, 200));
+    EXPECT_TRUE(window.isFolded());
+    EXPECT_EQ(window.size(), QSize(34, 32));
+    EXPECT_FALSE(window.isFollowingPointer());
+}
+
+TEST_F(DropBoxTest, AStoredPlaceOffTheScreenStartsAtItsEdge)
+{
+    quick.savePlace(QPoint(9999999 / 100, -30));
+    const DropBoxWindow &window = open();
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+}
+
+TEST_F(DropBoxTest, WithoutAStoredPlaceItStartsUnfoldedAndFollowsThePointer)
+{
+    DropBoxWindow &window = open();
+    // Wherever the pointer is, it is not over the box's corner.
+    EXPECT_TRUE(window.isFolded() || window.isFollowingPointer());
+    const QPoint corner = window.picture()->mapToGlobal(QPoint(10, 10));
+    window.followPointer(corner);
+    EXPECT_FALSE(window.isFolded());
+    EXPECT_EQ(window.size(), QSize(120, 155));
+    EXPECT_TRUE(window.isFollowingPointer());
+    window.followPointer(window.picture()->mapToGlobal(QPoint(60, 100)));
+    EXPECT_FALSE(window.isFolded());
+    window.followPointer(window.picture()->mapToGlobal(QPoint(60, 170)));
+    EXPECT_TRUE(window.isFolded());
+    EXPECT_EQ(window.size(), QSize(34, 32));
+    EXPECT_FALSE(window.isFollowingPointer());
+}
+
+TEST_F(DropBoxTest, DraggingThePictureOrTheTitleStripMovesTheBox)
+{
+    quick.savePlace(QPoint(1500, 1500));
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    auto *strip = window.findChild<QWidget *>(QStringLiteral("Picture2"));
+    ASSERT_TRUE(strip);
+    QPoint expected = window.pos();
+    for (QWidget *handle : {window.picture(), strip}) {
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(12, 8));
+        QTest::mouseMove(handle, QPoint(32, 23));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(32, 23));
+        expected += QPoint(20, 15);
+        EXPECT_EQ(window.pos(), expected) << handle->objectName().toStdString();
+    }
+    // Once the button is up, moving the mouse moves nothing.
+    QTest::mouseMove(window.picture(), QPoint(5, 20));
+    EXPECT_EQ(window.pos(), expected);
+}
+
+TEST_F(DropBoxTest, ATextDropAddsAnEntryAndSavesTheList)
+{
+    quick.save({QStringLiteral("kept")});
+    DropBoxWindow &window = open();
+    for (QWidget *target : {window.picture(), window.list()->viewport()}) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QStringLiteral("https://example.org/page"));
+        data->setUrls({QUrl(QStringLiteral("https://example.org/page"))});
+        drop(target, data.get());
+    }
+    EXPECT_EQ(window.entries(),
+              QStringList({"kept", "https://example.org/page", "https://example.org/page"}));
+    EXPECT_EQ(storedList(), window.entries());
+}
+
+TEST_F(DropBoxTest, DroppedFilesAddNothingButTheListIsStillSaved)
+{
+    DropBoxWindow &window = open();
+    window.list()->addItem(QStringLiteral("typed, not yet saved"));
+    auto files = std::make_unique<QMimeData>();
+    files->setUrls({QUrl::fromLocalFile(QStringLiteral("/home/someone/notes.txt"))});
+    drop(window.picture(), files.get());
+    // Some file managers give the names as text too.
+    auto named = std::make_unique<QMimeData>();
+    named->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.png"))});
+    named->setText(QStringLiteral("/tmp/a.png"));
+    drop(window.list()->viewport(), named.get());
+    EXPECT_EQ(window.entries(), QStringList({"typed, not yet saved"}));
+    EXPECT_EQ(storedList(), QStringList({"typed, not yet saved"}));
+}
+
+TEST_F(DropBoxTest, MenuOnAnEntryOffersEverythingOnThePictureOnlyAddHelpExit)
+{
+    quick.save({QStringLiteral("a"), QStringLiteral("b")});
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+
+    QTest::mouseClick(window.picture(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(window.menu()->isVisible());
+    window.menu()->hide();
+    const QMap<QString, bool> onPicture{
+        {"OpenMenu", false}, {"Copy", false},    {"zoom", false},   {"AddlistMenu", true},
+        {"clsList", false},  {"HelpMenu", true}, {"ExitMenu", true}};
+    EXPECT_EQ(enabledStates(), onPicture);
+
+    clickRow(1, Qt::RightButton);
+    EXPECT_TRUE(window.menu()->isVisible());
+    window.menu()->hide();
+    for (auto [name, enabled] : enabledStates().asKeyValueRange())
+        EXPECT_TRUE(enabled) << name.toStdString();
+    EXPECT_EQ(window.menu()->defaultAction()->objectName(), QStringLiteral("OpenMenu"));
+    EXPECT_EQ(window.list()->currentRow(), 1);
+}
+
+TEST_F(DropBoxTest, ClickCopiesDoubleClickOpens)
+{
+    quick.save({QStringLiteral("first"), QStringLiteral("https://example.org/second")});
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    clickRow(1, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.org/second"));
+    const QPoint at = window.list()->visualItemRect(window.list()->item(1)).center();
+    QTest::mouseDClick(window.list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(opened, QStringList({"https://example.org/second"}));
+}
+
+TEST_F(DropBoxTest, RowUnderTheMouseFollowsTheRowsDrawn)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("entry %1").arg(i);
+    quick.save(many);
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    QListWidget *list = window.list();
+    for (int row : {0, 3, 6})
+        EXPECT_EQ(window.rowAt(list->visualItemRect(list->item(row)).center()), row);
+    list->scrollToItem(list->item(30), QAbstractItemView::PositionAtTop);
+    const int top = list->indexAt(QPoint(1, 1)).row();
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(window.rowAt(list->visualItemRect(list->item(top + 2)).center()), top + 2);
+    EXPECT_EQ(window.rowAt(QPoint(5, 5000)), -1);
+}
+
+TEST_F(DropBoxTest, MenuActionsWithNothingSelectedTakeTheFirstEntry)
+{
+    quick.save({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    DropBoxWindow &window = open();
+    window.list()->setCurrentRow(-1);
+    window.openSelected();
+    EXPECT_EQ(opened, QStringList({"a"}));
+
+    answer = QStringLiteral("A");
+    window.updateSelected();
+    answer = QString(); // an empty answer changes nothing
+    window.updateSelected();
+    answer = std::nullopt; // nor does Cancel
+    window.addEntry();
+    answer = QStringLiteral("d");
+    window.addEntry();
+    EXPECT_EQ(asked.first(), QStringLiteral("Please input the new text or URL|Updata|a"));
+    EXPECT_EQ(asked.last(), QStringLiteral("Please input Text|Add|"));
+    window.list()->setCurrentRow(1);
+    window.deleteSelected();
+    EXPECT_EQ(window.entries(), QStringList({"A", "c", "d"}));
+    // Edits are saved when the box closes, with its place.
+    EXPECT_EQ(storedList(), QStringList({"a", "b", "c"}));
+
+    window.openHelp();
+    EXPECT_EQ(opened.last(), QStringLiteral("file:///program/Help/help.htm"));
+
+    window.move(300, 45);
+    window.close();
+    EXPECT_EQ(storedList(), QStringList({"A", "c", "d"}));
+    EXPECT_EQ(quick.place(), std::optional(QPoint(4500, 675)));
+}
+
+TEST_F(DropBoxTest, ExitGoesThroughTheOwner)
+{
+    DropBoxWindow &window = open();
+    window.menu()->findChild<QAction *>(QStringLiteral("ExitMenu"))->trigger();
+    EXPECT_EQ(exits, 0); // after the menu's own event
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DropBoxTest, AnEntryDraggedOutCarriesItsText)
+{
+    quick.save({QStringLiteral("https://example.org/out")});
+    DropBoxWindow &window = open();
+    auto *list = static_cast<DropBoxList *>(window.list());
+    const QModelIndex index = list->model()->index(0, 0);
+    std::unique_ptr<QMimeData> data(list->model()->mimeData({index}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("https://example.org/out"));
+}
+
+} // namespace
