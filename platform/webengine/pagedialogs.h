@@ -30,6 +30,8 @@ public:
     void silence(std::function<void()> then);
     // A new document: its dialogs are counted from the first and may show.
     void documentChanged();
+    // The document shows no further dialogs (it is being closed).
+    void silenceDocument() { m_silenced = true; }
 
     static ScriptDialogAnswer safeAnswer(ScriptDialogKind kind);
 

@@ -227,6 +227,8 @@ void WebEngineView::ClosePage()
     // The page agreed already, or is not asked: blanking it, which is a
     // navigation, must not ask "leave this page?" again.
     m_leaveWithoutAsking = true;
+    m_closingPage = true;
+    m_dialogs->silenceDocument();
     // Stop first: the engine's stop cancels a load that is under way, the
     // blank page's included.
     Stop();
@@ -311,7 +313,8 @@ void WebEngineView::handleLoadStarted()
     const bool wasDead = m_load.rendererDead();
     m_load.loadStarted();
     m_leaveWithoutAsking = false;
-    m_dialogs->documentChanged();
+    if (!m_closingPage)
+        m_dialogs->documentChanged();
     m_charset.clear();
     if (wasDead)
         updateLayer();
@@ -320,6 +323,11 @@ void WebEngineView::handleLoadStarted()
 void WebEngineView::handleLoadFinished(bool ok)
 {
     m_load.loadFinished();
+    // The closed document's own load may end first (the close stops it).
+    if (m_closingPage && m_page->url() == kBlank) {
+        m_closingPage = false;
+        m_dialogs->documentChanged();
+    }
     m_charsetReloader->loadEnded();
     // The end of a load is progress -1 of 0, as the old view reported it: the
     // progress picture then reads "0%" rather than a negative figure.

@@ -148,4 +148,7 @@ private:
     bool m_closeRequested = false;
     // ClosePage's blank page goes without asking the page again.
     bool m_leaveWithoutAsking = false;
+    // ClosePage until the blank page has loaded: the closed document may
+    // still run until then, and must not show dialogs any more.
+    bool m_closingPage = false;
 };

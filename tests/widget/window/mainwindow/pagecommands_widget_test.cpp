@@ -60,7 +60,8 @@ TEST_F(PageCommandsWidgetTest, EntriesStandWhereTheMenusPutThem)
     EXPECT_EQ(entries(QStringLiteral("menuSave")), "menuSaveWoImage menuSaveOnlyText");
     EXPECT_EQ(entries(QStringLiteral("menuQuickOpen")), "menuOpenFolders - menuQuickOpenItem0");
     EXPECT_EQ(entries(QStringLiteral("menuEdit")),
-              "menuUndoClose - menuAddToSl2(F8) - menuCut menuCopy menuPaste - "
+              "menuUndoClose - menuAddToSl2(F8) menuatf2(F9) menuatm2(F7) - menuCut menuCopy "
+              "menuPaste - "
               "menuSelectAll(Ctrl+A) - menuFind(Ctrl+F)");
     EXPECT_EQ(entries(QStringLiteral("menuTextSize")),
               "menuLargest menuLarge menuMedium menuSmaller menuSmallest");
