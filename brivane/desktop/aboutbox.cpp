@@ -3,6 +3,7 @@
 #include "brivane/desktop/abouttexts.h"
 #include "brivane/desktop/artwork.h"
 #include "brivane/desktop/twips.h"
+#include "brivane/options/flatbutton.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -89,9 +90,8 @@ AboutBox::AboutBox(const QString &dottedVersion, const RuntimeVersions &runsOn,
     m_webAddress->setCursor(Qt::PointingHandCursor);
     m_webAddress->installEventFilter(this);
 
-    // A plain button until the program has flat buttons of its own.
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("cmdOK"));
+    // The box has no fields: Enter may close it.
+    QPushButton *close = flatButton(QStringLiteral("cmdOK"), QStringLiteral("Close"), this);
     close->setGeometry(Twips::pixels(4680, 4155, 1455, 360));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);

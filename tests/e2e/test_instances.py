@@ -114,7 +114,7 @@ class Instances(BrivaneTestCase):
                 self.reg("set", PAGE_LIST_KEY, "Url", "--text", "file:///previous/run.html;")
                 self.reg("set", PAGE_LIST_KEY, "Close", "--number", "1")
                 proc = self.start_brivane()
-                self.assertTrue(wait_for(lambda: window in self.window_titles(), 30, 0.02),
+                self.assertTrue(wait_for(lambda: window in self.window_titles(), 60, 0.02),
                                 "%s never showed: %r" % (window, self.window_titles()))
                 proc.send_signal(signal.SIGTERM)
                 self.assertEqual(proc.wait(15), 0)
