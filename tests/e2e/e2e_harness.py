@@ -129,6 +129,16 @@ class BrivaneTestCase(unittest.TestCase):
         self.env.pop("QT_QPA_PLATFORM", None)
 
     def tearDown(self):
+        # A failed test shows what the programs it started said and how they
+        # ended: a start-up that never showed a window is otherwise a mystery.
+        result = getattr(self._outcome, "result", None)
+        if result is not None and any(test is self for test, _ in result.failures + result.errors):
+            for proc, log in zip(self.procs, self.logs):
+                log.flush()
+                with open(log.name, "rb") as text:
+                    tail = text.read()[-2000:].decode(errors="replace")
+                print("--- %s (pid %d, exit %s):\n%s" % (os.path.basename(log.name), proc.pid,
+                                                      proc.poll(), tail))
         for proc in self.procs:
             if proc.poll() is None:
                 proc.send_signal(signal.SIGKILL)
