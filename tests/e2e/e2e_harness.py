@@ -91,6 +91,11 @@ class Xvfb:
                     break
                 number += chunk
         self.display = ":" + number.decode().strip()
+        # The number is written once the server listens; make sure clients
+        # get through before a program is started on it.
+        env = dict(os.environ, DISPLAY=self.display)
+        wait_for(lambda: subprocess.run(["xwininfo", "-root"], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL).returncode == 0, 10, 0.05)
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
@@ -183,11 +188,22 @@ class BrivaneTestCase(unittest.TestCase):
         return out[0] if out else None
 
     def press_keys(self, title, *keys):
-        """Gives the window with this title the keyboard focus and types keys into it."""
-        window = wait_for(lambda: self.window_id(title), 30)
-        self.assertIsNotNone(window, "no window titled %r: %r" % (title, self.window_titles()))
-        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--delay", "150", *keys],
-                       env=self.env, check=True, timeout=30)
+        """Gives the window with this title the keyboard focus and types keys into it.
+        The toolkit may make a window's native window anew while it starts (when
+        the web engine's drawing surface joins it), so a window id that went
+        stale before the keys were sent is looked up again."""
+        for attempt in range(3):
+            window = wait_for(lambda: self.window_id(title), 30)
+            self.assertIsNotNone(window, "no window titled %r: %r" % (title, self.window_titles()))
+            focus = subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env,
+                                   capture_output=True, timeout=30)
+            if focus.returncode == 0:
+                break
+            time.sleep(0.5)
+        else:
+            self.fail("could not focus the window titled %r" % title)
+        subprocess.run(["xdotool", "key", "--delay", "150", *keys], env=self.env, check=True,
+                       timeout=30)
 
     def hold_key(self, modifier, key):
         """Presses and releases key while modifier is held down, as a person does."""
