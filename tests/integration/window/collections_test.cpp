@@ -68,7 +68,12 @@ TEST_F(CollectionsTest, GroupWithCloseAllClosesEveryTabAndOpensExactlyItsAddress
     start();
     for (const char *path : {"/old1", "/old2", "/old3"})
         window->tabs().OpenAddress(address(path));
-    ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/old3")) == 1; }));
+    // Tabs load side by side: the last one asked for is not always the last to ask.
+    ASSERT_TRUE(waitFor([&] {
+        return server.requestCount(QStringLiteral("/old1")) == 1 &&
+               server.requestCount(QStringLiteral("/old2")) == 1 &&
+               server.requestCount(QStringLiteral("/old3")) == 1;
+    }));
     ASSERT_EQ(strip().count(), 3);
 
     const int group = elementFor(window->groupsMenu(), QStringLiteral("Morning"));
