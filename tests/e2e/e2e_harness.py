@@ -5,6 +5,7 @@ Every process a test starts is ended when the test ends."""
 
 import http.server
 import os
+import random
 import shutil
 import signal
 import socketserver
@@ -78,24 +79,24 @@ class Xvfb:
         self.proc = None
 
     def start(self):
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    break
-                number += chunk
-        self.display = ":" + number.decode().strip()
-        # The number is written once the server listens; make sure clients
-        # get through before a program is started on it.
-        env = dict(os.environ, DISPLAY=self.display)
-        wait_for(lambda: subprocess.run(["xwininfo", "-root"], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL).returncode == 0, 10, 0.05)
+        # A display number of its own, far from the ones just given up: a
+        # server that has only just ended may still hold its number's socket
+        # for a moment, and a program started then cannot connect.
+        for _ in range(20):
+            number = random.randint(200, 999)
+            if os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            self.display = ":%d" % number
+            self.proc = subprocess.Popen(
+                ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env = dict(os.environ, DISPLAY=self.display)
+            if wait_for(lambda: self.proc.poll() is not None or subprocess.run(
+                    ["xwininfo", "-root"], env=env, stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL).returncode == 0, 10, 0.05) and self.proc.poll() is None:
+                return
+            self.stop()
+        raise RuntimeError("no X server could be started")
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
