@@ -87,8 +87,12 @@ class Xvfb:
             if os.path.exists("/tmp/.X%d-lock" % number):
                 continue
             self.display = ":%d" % number
+            # No reset when the last client leaves: a program started while
+            # the server resets (after a killed run, or after the readiness
+            # probe below) cannot connect.
             self.proc = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             env = dict(os.environ, DISPLAY=self.display)
             if wait_for(lambda: self.proc.poll() is not None or subprocess.run(
