@@ -15,13 +15,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -207,6 +212,55 @@ TEST_F(TavloSideBar, ThePopUpClosesWhenAnotherWindowBecomesActive)
     EXPECT_EQ(setting("Width"), QString::number(width * 15));
     EXPECT_TRUE(waitInEventLoop([this] { return !barOpen; }, 1000))
         << "the closing pop-up asks the host to close its bar too";
+}
+
+TEST_F(TavloSideBar, TheHistoryTabShowsTheFolderBackGoesBackAndALinkOutOpensInTheHost)
+{
+    // Links as the user clicks them: the engine skips, going back, a page
+    // that navigated away without a user's gesture.
+    const QString folder = QFileInfo(dirs.store()).absolutePath() + QStringLiteral("/History");
+    dirs.writeFile(QStringLiteral("config/History/index.html"),
+                   "<title>index</title><style>a{position:fixed;left:0;right:0;height:50%}</style>"
+                   "<a id=day href='today.html' style='top:0'>Today</a>"
+                   "<a id=out href='http://127.0.0.1:9/visited?a=1' style='bottom:0'>visited</a>");
+    dirs.writeFile(QStringLiteral("config/History/today.html"), "<title>today</title>");
+
+    ASSERT_TRUE(PlugInCall::invoke(tavlo, "OpenHor"));
+    PlugInProtocol::PlugInBarResize(tavlo, 184 * 15, 600 * 15);
+    EXPECT_EQ(control<QTabWidget>("Tbs1")->currentWidget()->objectName(),
+              QStringLiteral("Picture1"));
+    auto *view = control<QWebEngineView>("WebBrowser1");
+    ASSERT_TRUE(view);
+    const auto showing = [view](const char *title) {
+        return waitInEventLoop([&] { return view->title() == QLatin1String(title); }, 10000);
+    };
+    // Clicks again until it took: a click before the page is laid out is lost.
+    const auto clickUntil = [view](QPoint at, const std::function<bool()> &done) {
+        QElapsedTimer sinceClick;
+        return waitInEventLoop(
+            [&] {
+                if (view->focusProxy() && (!sinceClick.isValid() || sinceClick.elapsed() > 300)) {
+                    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, at);
+                    sinceClick.start();
+                }
+                return done();
+            },
+            10000);
+    };
+    ASSERT_TRUE(showing("index")) << view->url().toString().toStdString();
+    EXPECT_EQ(view->url(), QUrl::fromLocalFile(folder + QStringLiteral("/index.html")));
+
+    // A page of the history folder opens in the side bar itself...
+    ASSERT_TRUE(clickUntil({20, 20}, [view] { return view->title() == QLatin1String("today"); }));
+    EXPECT_TRUE(opened.isEmpty());
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_TRUE(showing("index"));
+
+    // ...a visited address opens in the host, and the side bar stays put.
+    ASSERT_TRUE(clickUntil({20, view->height() - 20}, [this] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://127.0.0.1:9/visited?a=1")});
+    QTest::qWait(200);
+    EXPECT_EQ(view->title(), QStringLiteral("index"));
 }
 
 } // namespace
