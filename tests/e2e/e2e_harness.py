@@ -53,6 +53,13 @@ class RecordingServer:
                 self.end_headers()
                 self.wfile.write(body)
 
+            def do_CONNECT(self):
+                # As a proxy: a secure address is counted by its host and
+                # refused, so nothing goes further.
+                with lock:
+                    requests[self.path] = requests.get(self.path, 0) + 1
+                self.send_error(502)
+
             def log_message(self, *args):
                 pass
 
