@@ -1,11 +1,10 @@
 #include "brivane/window/tabs/tabstripmodel.h"
+#include "tests/support/scriptcase.h"
 
 #include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 namespace {
 
@@ -31,17 +30,6 @@ void run(TabStripModel &model, const QString &script)
         else
             ADD_FAILURE() << "unknown step " << step.toStdString();
     }
-}
-
-struct ScriptCase
-{
-    const char *script;
-    const char *expected;
-};
-
-void PrintTo(const ScriptCase &c, std::ostream *os)
-{
-    *os << '"' << c.script << '"';
 }
 
 class TabStripModelScript : public ::testing::TestWithParam<ScriptCase>

@@ -1,10 +1,9 @@
 #include "brivane/window/tabs/viewslots.h"
+#include "tests/support/scriptcase.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 namespace {
 
@@ -35,17 +34,6 @@ void run(ViewSlots &views, const QString &script)
         else
             ADD_FAILURE() << "unknown step " << step.toStdString();
     }
-}
-
-struct ScriptCase
-{
-    const char *script;
-    const char *expected;
-};
-
-void PrintTo(const ScriptCase &c, std::ostream *os)
-{
-    *os << '"' << c.script << '"';
 }
 
 class ViewSlotsScript : public ::testing::TestWithParam<ScriptCase>
