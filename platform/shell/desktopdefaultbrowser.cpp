@@ -119,7 +119,7 @@ QString quotedExecArgument(const QString &argument)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString desktopEntry(const QString &programPath)
+QString desktopEntry(const QString &programPath, const QString &iconPath)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
@@ -127,12 +127,12 @@ QString desktopEntry(const QString &programPath)
                           "GenericName=Web Browser\n"
                           "Comment=Browse the web in tabs\n"
                           "Exec=%1 %u\n"
-                          "Icon=brivane\n"
+                          "Icon=%3\n"
                           "Terminal=false\n"
                           "StartupWMClass=brivane\n"
                           "Categories=Network;WebBrowser;\n"
                           "MimeType=%2;\n")
-        .arg(quotedExecArgument(programPath), defaultTypes().join(QLatin1Char(';')));
+        .arg(quotedExecArgument(programPath), defaultTypes().join(QLatin1Char(';')), iconPath);
 }
 
 QString withDefaults(const QString &mimeapps, const QStringList &types, bool ours)
@@ -194,21 +194,15 @@ QString withDefaults(const QString &mimeapps, const QStringList &types, bool our
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-bool registerAsDefault(const Folders &folders, const QString &programPath, const QImage &icon)
+bool registerAsDefault(const Folders &folders, const QString &programPath, const QString &iconPath)
 {
     bool written = writeIfChanged(folders.dataHome + QStringLiteral("/applications/") + desktopId(),
-                                  desktopEntry(programPath).toUtf8());
+                                  desktopEntry(programPath, iconPath).toUtf8());
     const QString typeFile = mimeFolder(folders) + QStringLiteral("/packages/brivane-group.xml");
     const bool typeIsNew = !QFileInfo::exists(typeFile);
     written = writeIfChanged(typeFile, groupTypeDefinition()) && written;
     if (typeIsNew)
         updateMimeDatabase(mimeFolder(folders));
-    if (!icon.isNull()) {
-        const QString iconFile =
-            folders.dataHome + QStringLiteral("/icons/hicolor/256x256/apps/brivane.png");
-        if (!QFileInfo::exists(iconFile) && QDir().mkpath(QFileInfo(iconFile).absolutePath()))
-            written = icon.save(iconFile, "PNG") && written;
-    }
     const QString mimeapps = mimeappsPath(folders);
     return writeIfChanged(mimeapps,
                           withDefaults(readText(mimeapps), defaultTypes(), true).toUtf8()) &&

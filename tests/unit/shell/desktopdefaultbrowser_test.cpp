@@ -23,7 +23,7 @@ QString readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every file of the tree with its text (the icon by its size only).
+// Every file of the tree with its text.
 QStringList tree(const QString &root)
 {
     QStringList files;
@@ -92,15 +92,14 @@ TEST(DesktopDefaultBrowser, RegisteringOnAFreshTreeMakesTheFilesAndWithdrawingOn
     QTemporaryDir dir;
     const Folders folders{dir.path() + QStringLiteral("/data"),
                           dir.path() + QStringLiteral("/config")};
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::blue);
+    const QString icon = QStringLiteral("/opt/my apps/brivane.svg");
 
     ASSERT_TRUE(registerAsDefault(folders, QStringLiteral("/opt/my apps/brivane"), icon));
     const QString entry =
         readFile(folders.dataHome + QStringLiteral("/applications/brivane.desktop"));
     EXPECT_TRUE(entry.startsWith(QLatin1String("[Desktop Entry]\n")));
     EXPECT_TRUE(entry.contains(QLatin1String("\nExec=\"/opt/my apps/brivane\" %u\n")));
-    EXPECT_TRUE(entry.contains(QLatin1String("\nIcon=brivane\n")));
+    EXPECT_TRUE(entry.contains(QLatin1String("\nIcon=/opt/my apps/brivane.svg\n")));
     EXPECT_TRUE(entry.contains(
         QLatin1String("\nMimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;"
                       "application/xhtml+xml;application/x-brivane-group;\n")));
@@ -108,11 +107,10 @@ TEST(DesktopDefaultBrowser, RegisteringOnAFreshTreeMakesTheFilesAndWithdrawingOn
         readFile(folders.dataHome + QStringLiteral("/mime/packages/brivane-group.xml"));
     EXPECT_TRUE(type.contains(QLatin1String("<mime-type type=\"application/x-brivane-group\">")));
     EXPECT_TRUE(type.contains(QLatin1String("<glob pattern=\"*.nrp\"/>")));
-    EXPECT_TRUE(QFileInfo::exists(folders.dataHome +
-                                  QStringLiteral("/icons/hicolor/256x256/apps/brivane.png")));
     const QString mimeapps = readFile(folders.configHome + QStringLiteral("/mimeapps.list"));
     for (const QString &t : defaultTypes())
-        EXPECT_TRUE(mimeapps.contains(t + QStringLiteral("=brivane.desktop;\n"))) << t.toStdString();
+        EXPECT_TRUE(mimeapps.contains(t + QStringLiteral("=brivane.desktop;\n")))
+            << t.toStdString();
 
     // The mime database tool may add its files beside ours; they are not ours to compare.
     const auto ours = [&] {
