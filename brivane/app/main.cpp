@@ -19,6 +19,7 @@
 #include "platform/storebackend.h"
 #include "platform/terminationwatcher.h"
 #include "platform/webengine/downloadacceptor.h"
+#include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/engineswitches.h"
 #include "platform/webengine/engineversions.h"
 #include "platform/webengine/webengineviewfactory.h"
@@ -139,6 +140,8 @@ int main(int argc, char **argv)
 
     MainWindow window(store, configuration, views, language);
     window.setRuntimeVersions(EngineVersions::current());
+    // The proxy, offline mode and media switches left at the last run.
+    window.setEngineSettings(views.engineSettings());
 
     // Closes by the system keep the open pages for the next start: the
     // session ending, and a polite termination request.

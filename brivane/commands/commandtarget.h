@@ -88,6 +88,18 @@ public:
     virtual void MailCooperative() = 0;
     virtual void MailOthers() = 0;
     virtual void OpenProductHomePage() = 0;
+    // Internet settings: the Proxy menu (element 0 "&Use Proxy", then the
+    // proxies from element 2 on), its pop-up under the toolbar key KeyProxy,
+    // offline mode, the media switches (0 images, 1 videos, 2 sounds,
+    // 3 animations), cookies, the desktop's network settings, and the
+    // default-browser registration.
+    virtual void ProxyMenuClick(int index) = 0;
+    virtual void PopUpProxyMenu() = 0;
+    virtual void ToggleOffline() = 0;
+    virtual void ToggleMedia(int entry) = 0;
+    virtual void ClearCookies() = 0;
+    virtual void ShowInternetOptions() = 0;
+    virtual void RegisterAsDefaultBrowser() = 0;
     // Groups and favorites
     virtual void OrganizeGroups() = 0;
     virtual void OrganizeFavorites() = 0;

@@ -308,6 +308,7 @@ void MainWindow::buildStartup()
     });
     s.append(QStringLiteral("address completion"), [this] {
         EnableUrlAutoComplete(m_address, *m_completionSource);
+        RebuildProxyMenu();
         setEnabled(true);
     });
     s.append(QStringLiteral("plug-ins"), [this] {
@@ -393,7 +394,8 @@ void MainWindow::askDefaultBrowser()
     // A close request took the question away: it was not answered.
     if (m_ending)
         return;
-    // Later: Yes also registers the program as the desktop's default browser.
+    if (answer == QMessageBox::Yes)
+        RegisterAsDefaultBrowser();
     m_configuration.write(Settings::DefauleBrowser, answer == QMessageBox::Yes ? 1 : 0);
 }
 
@@ -491,7 +493,8 @@ void MainWindow::ApplySettings()
     m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
     setChecked(&CommandTarget::TogglePlugInBar, barOpen);
 
-    // Later: the proxy check.
+    // "&Use Proxy", "&Work Offline" and the media entries as last left.
+    applyInternetMarks();
     markDownloadManager();
 
     m_tabs->setOpenInNewTab(m_configuration.isOn(Settings::AlwaysOpenNewTab));
@@ -519,7 +522,6 @@ void MainWindow::ApplySettings()
     // libraries are registered (loadExternalPrograms).
     loadMailPrograms();
     m_blacklistStore.LoadBlacklist(m_shitList);
-    // Later: the media switches.
     m_language.ApplyLanguage(this);
     RebuildGroupsMenu();
 }

@@ -10,6 +10,7 @@
 #include "brivane/controls/commdlg.h"
 #include "brivane/window/session/startupsequence.h"
 #include "platform/browserview.h"
+#include "platform/enginesettings.h"
 #include "platform/runtimeversions.h"
 
 #include <QMainWindow>
@@ -54,6 +55,7 @@ class ProgressPicture;
 class SpeedMeter;
 class SplashWindow;
 class ViewArea;
+class QAction;
 class QLabel;
 class QVBoxLayout;
 class SettingsStore;
@@ -175,6 +177,31 @@ public:
     // What the About box says the program runs on.
     void setRuntimeVersions(const RuntimeVersions &runsOn) { m_runsOn = runsOn; }
 
+    // Internet settings (mainwindownet.cpp).
+    void ProxyMenuClick(int index) override;
+    void PopUpProxyMenu() override;
+    void ToggleOffline() override;
+    void ToggleMedia(int entry) override;
+    void ClearCookies() override;
+    void ShowInternetOptions() override;
+    void RegisterAsDefaultBrowser() override;
+    void UnregisterAsDefaultBrowser();
+    // The stored proxies as the Proxy menu's entries (after the options are confirmed too).
+    void RebuildProxyMenu();
+    // Writes the proxy block and values for the address; false (with a
+    // message, nothing written) when the address is too long for the block.
+    bool SwitchProxy(const QString &address, bool on);
+    // Makes the engine take up the stored internet settings.
+    void ReloadEngineSettings(EngineSettingsTarget::Refresh mode);
+    // The engine the internet settings are applied to (none: only the store
+    // changes); applies the stored ones at once.
+    void setEngineSettings(EngineSettingsTarget *engine);
+    // Opens the desktop's network settings; false when there is none (tests replace it).
+    void setInternetOptionsLauncher(std::function<bool()> launch)
+    {
+        m_internetOptions = std::move(launch);
+    }
+
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
 
@@ -269,6 +296,10 @@ private:
     std::optional<int> currentTextSize() const;
     QString quickSaveFolder() const;
     void showInTextViewer(bool markup);
+    // The internet settings' marks as stored (mainwindownet.cpp).
+    void applyInternetMarks();
+    QAction *proxyEntry(int index) const;
+    void showProxyTooLong();
     // Opens a document or folder with the desktop's program for it.
     void openWithDesktop(const QString &path);
 
@@ -331,4 +362,7 @@ private:
     bool m_saveOnExit = false;
     bool m_ending = false;
     std::function<void()> m_endProgram;
+    EngineSettingsTarget *m_engine = nullptr;
+    QList<QAction *> m_proxyEntries;
+    std::function<bool()> m_internetOptions;
 };

@@ -94,6 +94,8 @@ WebEngineView::WebEngineView(int slot, QWebEngineProfile *profile, WebEngineView
             [this] { m_page->triggerAction(QWebEnginePage::Reload); });
     connectPage();
     attachEngineView();
+    if (m_services.pageCreated)
+        m_services.pageCreated(m_page);
 }
 
 WebEngineView::~WebEngineView()

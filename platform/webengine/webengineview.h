@@ -41,6 +41,7 @@ class QWebEngineProfile;
 class RendererDiedPanel;
 class ScriptReplies;
 class WebEnginePage;
+class QWebEnginePage;
 
 // What every view of a factory shares.
 struct WebEngineViewServices
@@ -49,6 +50,8 @@ struct WebEngineViewServices
     std::function<QString()> homeAddress;
     // Asks the user about certificates, features and logins; never null.
     Prompter *prompter = nullptr;
+    // Told of the view's page once it is made (the internet settings follow it).
+    std::function<void(QWebEnginePage *)> pageCreated;
 };
 
 class WebEngineView : public BrowserView

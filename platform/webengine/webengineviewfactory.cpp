@@ -3,6 +3,7 @@
 #include "platform/runtimepaths.h"
 #include "platform/webengine/dialogprompter.h"
 #include "platform/webengine/downloadacceptor.h"
+#include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/pagescripts.h"
 
 #include <QWebEngineProfile>
@@ -25,19 +26,26 @@ WebEngineViewFactory::WebEngineViewFactory(std::function<QString()> homeAddress,
     m_profile->scripts()->insert(PageScripts::statusReporter());
 
     m_downloads = new DownloadAcceptor(m_profile);
+    m_engineSettings = new EngineSettingsLayer(m_profile);
 
     m_services.homeAddress = std::move(homeAddress);
     m_services.prompter = prompter ? prompter : m_ownPrompter.get();
+    m_services.pageCreated = [layer = m_engineSettings](QWebEnginePage *page) {
+        layer->adopt(page);
+    };
 }
 
 WebEngineViewFactory::~WebEngineViewFactory()
 {
+    // Its hidden page and filter belong to the profile: they go first.
+    delete m_engineSettings;
     delete m_profile;
 }
 
 void WebEngineViewFactory::setTextLookup(const std::function<QString(const QString &)> &lookup)
 {
     m_downloads->setTextLookup(lookup);
+    m_engineSettings->setTextLookup(lookup);
     if (m_ownPrompter)
         m_ownPrompter->setTextLookup(lookup);
 }

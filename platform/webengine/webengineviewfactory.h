@@ -13,6 +13,7 @@
 
 class DialogPrompter;
 class DownloadAcceptor;
+class EngineSettingsLayer;
 class QWebEngineProfile;
 
 class WebEngineViewFactory : public BrowserViewFactory
@@ -31,6 +32,8 @@ public:
     QWebEngineProfile *profile() const { return m_profile; }
     // Where downloads that no download manager takes are asked for and shown.
     DownloadAcceptor *downloads() const { return m_downloads; }
+    // The internet settings of the profile and of every page it makes.
+    EngineSettingsLayer *engineSettings() const { return m_engineSettings; }
     // The active language's translation of an English text, for the texts of
     // the downloads and of the user's dialogs.
     void setTextLookup(const std::function<QString(const QString &)> &lookup);
@@ -39,5 +42,6 @@ private:
     std::unique_ptr<DialogPrompter> m_ownPrompter;
     QWebEngineProfile *m_profile;
     DownloadAcceptor *m_downloads = nullptr;
+    EngineSettingsLayer *m_engineSettings = nullptr;
     WebEngineViewServices m_services;
 };

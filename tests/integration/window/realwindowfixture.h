@@ -11,6 +11,7 @@
 #include "brivane/window/tabs/tabstripmodel.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/storebackend.h"
+#include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/webengineviewfactory.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/loopbackhttpserver.h"
@@ -56,6 +57,7 @@ protected:
             dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
         factory = std::make_unique<WebEngineViewFactory>([] { return QString(); }, prompter);
         window = std::make_unique<MainWindow>(*store, *configuration, *factory, *language);
+        window->setEngineSettings(factory->engineSettings());
         window->start(QString());
     }
 
