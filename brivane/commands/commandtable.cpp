@@ -87,6 +87,8 @@ const auto kTable = std::to_array<CommandEntry>({
     toggle("menuStandardButtons", "menuTRmouse", "&Standard Buttons", &T::ToggleToolbarBand),
     toggle("menuAddressBar", "menuTRmouse", "&Address Bar", &T::ToggleAddressBand),
     toggle("menuLinksBar", "menuTRmouse", "&Links Bar", &T::ToggleLinksBand),
+    separator("menuTRmouse"),
+    command("menuRMCustomiz", "menuTRmouse", "&Customize...", "", &T::CustomizeToolbar),
     separator("menuView"),
     menu("menuGoTo", "menuView", "&Go To"),
     command("menuBack", "menuGoTo", "&Back", "Alt+Left", &Tabs::goBack, "KeyBack"),
@@ -160,6 +162,7 @@ const auto kTable = std::to_array<CommandEntry>({
      true},
     separator("menuOptions"),
     command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
+    command("menuCustomize", "menuOptions", "C&ustomize ToolBar...", "", &T::CustomizeToolbar),
     separator("menuOptions"),
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
