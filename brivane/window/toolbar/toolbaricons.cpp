@@ -13,23 +13,25 @@ namespace ToolbarIcons {
 
 void ensureThemeFallback()
 {
+    if (QIcon::fallbackThemeName() == kFallbackTheme)
+        return;
+    QIcon::setFallbackThemeName(kFallbackTheme);
+    // Without a desktop's icon theme ("hicolor" is only the common base) the
+    // fallback is the theme.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QStringLiteral("hicolor"))
+        QIcon::setThemeName(kFallbackTheme);
     // Without a desktop's platform theme (offscreen, bare X servers) Qt looks
     // for themes in its resources only: add the system's icon folders.
+    // Setting the paths also drops themes read before the fallback was set
+    // (the style's own icons load early), so they learn of it.
     QStringList paths = QIcon::themeSearchPaths();
-    bool added = false;
     for (const QString &folder :
          QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
                                    QStandardPaths::LocateDirectory))
-        if (!paths.contains(folder)) {
+        if (!paths.contains(folder))
             paths.append(folder);
-            added = true;
-        }
-    if (added)
-        QIcon::setThemeSearchPaths(paths);
-    if (QIcon::fallbackThemeName() != kFallbackTheme)
-        QIcon::setFallbackThemeName(kFallbackTheme);
-    if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(kFallbackTheme);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 QImage greyed(const QImage &image)

@@ -350,3 +350,38 @@ TEST_F(ToolbarTest, SkinDropsTakePicturesOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolbarTest, SkinsLoadAtStartAndShowThroughTheToolbar)
+{
+    QImage yellow(4, 4, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    const QString path = dirs.root() + QStringLiteral("/yellow.png");
+    ASSERT_TRUE(yellow.save(path));
+    configuration->write(Settings::ToolbarSkin, path);
+    start();
+    window->resize(1600, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    // Right of the last button the toolbar draws nothing of its own.
+    const QRect bar = toolbar().geometry();
+    const QImage picture = window->coolBar().grab().toImage();
+    EXPECT_EQ(picture.pixelColor(bar.right() - 3, bar.top() + 3), QColor(Qt::yellow));
+}
+
+TEST(ShippedSkins, LoadAsLightPictures)
+{
+    const QString folder = qEnvironmentVariable("BRIVANE_SOURCE_DIR") + "/programdir/Skin/";
+    for (const char *name : {"ttb.gif", "tcb.gif"}) {
+        const QImage image(folder + QString::fromLatin1(name));
+        ASSERT_FALSE(image.isNull()) << name;
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        EXPECT_GT(sum / (image.width() * image.height()), 215) << name << " keeps text legible";
+    }
+}
+
+} // namespace
