@@ -1,6 +1,7 @@
 #include "tavlo/frmmain.h"
 
 #include "common/appsettings/userfolders.h"
+#include "common/controls/coolbutton.h"
 #include "common/wait/pausems.h"
 #include "tavlo/enginetable.h"
 #include "tavlo/favoritespage.h"
@@ -37,7 +38,7 @@ int pixels(int twips)
 // Clicks still work; the keyboard focus stays where the user left it.
 QPushButton *focuslessButton(const QString &text, const QString &name, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new CoolButton(text, parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -87,7 +88,7 @@ FrmMain::FrmMain(AppSettings settings)
     });
 
     m_historyPage->setObjectName(QStringLiteral("Picture1"));
-    m_back = new QPushButton(QStringLiteral("Back"), m_historyPage);
+    m_back = new CoolButton(QStringLiteral("Back"), m_historyPage);
     m_back->setObjectName(QStringLiteral("Command2"));
     auto *historyLayout = new QVBoxLayout(m_historyPage);
     historyLayout->setContentsMargins(0, 0, 0, 0);

@@ -70,6 +70,8 @@ public:
     virtual void ClearAddresses() = 0;
     virtual void ClearHistory() = 0;
     virtual void OrganizeBlacklist() = 0;
+    // The standard toolbar's customisation dialog.
+    virtual void CustomizeToolbar() = 0;
 
     // Programs and services outside the browser: mail, the download
     // managers (the "&Download" choice and their toolbar keys), help.

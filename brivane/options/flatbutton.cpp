@@ -1,12 +1,11 @@
 #include "brivane/options/flatbutton.h"
 
-#include <QPushButton>
+#include "common/controls/coolbutton.h"
 
-QPushButton *flatButton(const QString &name, const QString &caption, QWidget *parent)
+CoolButton *flatButton(const QString &name, const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new CoolButton(caption, parent);
     button->setObjectName(name);
-    button->setFlat(true);
     button->setAutoDefault(false);
     return button;
 }

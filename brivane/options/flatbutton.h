@@ -1,11 +1,12 @@
 #pragma once
-// The flat push buttons of the list dialogs. They never become the default
-// button: Enter in an entry field must not press OK or Close halfway
-// through an edit.
+// The flat push buttons (CoolButton) of the program's dialogs. They never
+// become the default button: Enter in an entry field must not press OK or
+// Close halfway through an edit.
+
+#include "common/controls/coolbutton.h"
 
 #include <QString>
 
-class QPushButton;
 class QWidget;
 
-QPushButton *flatButton(const QString &name, const QString &caption, QWidget *parent);
+CoolButton *flatButton(const QString &name, const QString &caption, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "brivane/options/pluginpage.h"
 
+#include "brivane/options/flatbutton.h"
 #include "brivane/plugins/plugincall.h"
 #include "brivane/plugins/plugindescriptor.h"
 #include "brivane/plugins/pluginhost.h"
@@ -25,8 +26,8 @@ PlugInPage::PlugInPage(PlugInHost &host, Actions actions, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_names, 0, 0, 4, 1);
     const auto button = [this, grid](const char *text, int row, void (PlugInPage::*run)()) {
-        auto *created = new QPushButton(QString::fromLatin1(text), this);
-        created->setObjectName(QString::fromLatin1(text).remove(QLatin1Char(' ')));
+        auto *created = flatButton(QString::fromLatin1(text).remove(QLatin1Char(' ')),
+                                   QString::fromLatin1(text), this);
         connect(created, &QPushButton::clicked, this, run);
         grid->addWidget(created, row, row < 3 ? 1 : 0);
     };

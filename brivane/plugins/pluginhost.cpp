@@ -2,6 +2,7 @@
 
 #include "brivane/plugins/pluginbarwidths.h"
 #include "brivane/plugins/plugincall.h"
+#include "common/controls/coolbutton.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ PlugInHost::PlugInHost(PlugInHostSite site, QString folder, QObject *parent)
 {
     // What the bar shows while no plug-in window covers it.
     const auto button = [this](const QString &name, const QString &text, int top) {
-        auto *created = new QPushButton(text, m_site.plugInBox);
+        auto *created = new CoolButton(text, m_site.plugInBox);
         created->setObjectName(name);
         created->setGeometry(kButtonLeft, top, kButtonWidth, kButtonHeight);
         return created;

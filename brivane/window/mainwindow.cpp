@@ -42,6 +42,9 @@
 #include "brivane/window/tabs/tabstripmodel.h"
 #include "brivane/window/tabs/tabwidthrule.h"
 #include "brivane/window/tabs/viewstack.h"
+#include "brivane/window/toolbar/custtoolbar.h"
+#include "brivane/window/toolbar/standardtoolbar.h"
+#include "brivane/window/toolbar/toolbarbuttonset.h"
 #include "common/wait/pausems.h"
 #include "platform/browserview.h"
 
@@ -100,6 +103,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     });
     m_menus = MenuBuilder::build(menuBar(), this, *this, *m_tabs);
     createCollectionMenus();
+    createToolbar();
     setActionEnabled(&CommandTarget::UndoClose, false);
     connect(m_tabs, &TabManager::undoCloseEnabledChanged, this,
             [this](bool enabled) { setActionEnabled(&CommandTarget::UndoClose, enabled); });
@@ -117,10 +121,7 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                                                            : &CommandTarget::ToggleLinksBand,
                            shown);
             });
-    connect(m_coolBar, &CoolBar::contextMenuRequested, this, [this](const QPoint &pos) {
-        if (QMenu *menu = m_menus.menu(QStringLiteral("menuTRmouse")))
-            menu->popup(pos);
-    });
+    connect(m_coolBar, &CoolBar::contextMenuRequested, this, &MainWindow::showToolbarMenu);
     connect(m_closeBar, &CloseBar::closeClicked, m_tabs, &TabManager::CloseTab);
     connect(m_closeBar, &CloseBar::closeAllClicked, m_tabs, &TabManager::CloseAllTabs);
 
@@ -285,6 +286,7 @@ void MainWindow::buildStartup()
     s.append(QStringLiteral("language"), [this] {
         m_language.setMainWindow(this);
         m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+        m_language.setToolbarRebuild([this] { BuildToolbarFromSettings(); });
     });
     s.append(QStringLiteral("typed addresses"), [this] { m_address->fillFromHistory(); });
     s.append(QStringLiteral("band layout"), [this] { m_bands->restoreLayout(); });
@@ -292,6 +294,8 @@ void MainWindow::buildStartup()
     s.append(QStringLiteral("toolbar"), [this] {
         m_model->clear();
         load(QStringLiteral("Loading Toolbar ..."));
+        m_toolbar->setButtonSet(ToolbarButtonSet::load(m_store));
+        BuildToolbarFromSettings();
     });
     s.append(QStringLiteral("first tab"), [this] {
         m_tabs->NewTab();
@@ -323,6 +327,7 @@ void MainWindow::buildStartup()
     });
     s.append(QStringLiteral("skin"), [this] {
         load(QStringLiteral("Loading Skin ..."));
+        loadSkins();
         show();
         m_shown = true;
         MainResize();
@@ -626,6 +631,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_closeUndoDialog->close();
     if (m_groupsDialog)
         m_groupsDialog->close();
+    if (m_custToolbar)
+        m_custToolbar->close();
     closeDesktopCompanions();
 
     m_ending = true;

@@ -44,6 +44,9 @@ class SessionKeeper;
 class WindowRectangleStore;
 class CoolBarPersistence;
 class CoolBarStoreSettings;
+class CustToolbar;
+class StandardToolbar;
+struct ToolbarStyle;
 class UiLanguage;
 class PageEvents;
 class PlugInHost;
@@ -57,6 +60,9 @@ class SplashWindow;
 class ViewArea;
 class QAction;
 class QLabel;
+class QAction;
+class QMenu;
+class SkinDropTarget;
 class QVBoxLayout;
 class SettingsStore;
 class TabManager;
@@ -122,6 +128,24 @@ public:
     void ClearAddresses() override;
     void ClearHistory() override;
     void OrganizeBlacklist() override;
+
+    // The standard toolbar (mainwindowtoolbar.cpp): the text mode and icon
+    // colour, the dispatch of its keys and drop-down items, its dialog.
+    void BuildToolbar(bool showCaptions, bool captionsRight, bool colourIcons);
+    // With the stored "Type" and "Color".
+    void BuildToolbarFromSettings();
+    void ToolbarButtonClick(const QString &key);
+    void ToolbarButtonDropDown(const QString &key);
+    void ToolbarMenuClick(const QString &itemKey, const QString &text);
+    void CustomizeToolbar() override;
+    StandardToolbar &standardToolbar() const { return *m_toolbar; }
+    CoolBar &coolBar() const { return *m_coolBar; }
+    CloseBar &closeBar() const { return *m_closeBar; }
+    CustToolbar *customizeDialog() const;
+    // A picture file dropped on the rebar or on the close-bar picture; false
+    // (and nothing changed) for a file that is no picture.
+    bool dropToolbarSkin(const QString &path);
+    bool dropClosebarSkin(const QString &path);
     void ToggleStatusFilter() override;
     void ShowSearchBar() override;
     void ShowFavoritesBar() override;
@@ -257,6 +281,11 @@ private:
     void setChecked(WindowHandler command, bool checked);
     void setActionEnabled(WindowHandler command, bool enabled);
     void placeTabStrip(bool onTop);
+    void createToolbar();
+    void loadSkins();
+    void popUpUnderButton(QMenu *menu, const QString &key, QAction *defaultEntry);
+    void OpenAllHomePages();
+    void showToolbarMenu(const QPoint &globalPos);
     void openHomePages();
     void handleTimer1();
     // The plug-in host and what it reaches of this window (mainwindowplugins.cpp).
@@ -320,6 +349,10 @@ private:
     HiddenViewKeeper *m_hiddenViews = nullptr;
     CoolBar *m_coolBar = nullptr;
     CloseBar *m_closeBar = nullptr;
+    StandardToolbar *m_toolbar = nullptr;
+    QPointer<CustToolbar> m_custToolbar;
+    SkinDropTarget *m_toolbarSkinDrop = nullptr;
+    SkinDropTarget *m_closebarSkinDrop = nullptr;
     std::unique_ptr<CoolBarStoreSettings> m_bandSettings;
     std::unique_ptr<CoolBarPersistence> m_bands;
     QLabel *m_statusText = nullptr;

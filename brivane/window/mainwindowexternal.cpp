@@ -5,6 +5,8 @@
 
 #include "brivane/window/mainwindow.h"
 
+#include "brivane/window/toolbar/standardtoolbar.h"
+
 #include "brivane/commands/external/externaltools.h"
 #include "brivane/commands/external/mailprograms.h"
 #include "brivane/commands/external/productaddresses.h"
@@ -83,6 +85,8 @@ void MainWindow::createExternalPrograms()
     for (const char *name : {"menuFlashGet", "menuNetants"})
         if (QAction *entry = m_menus.action(QString::fromLatin1(name)))
             entry->setEnabled(false);
+    for (const char *key : {"KeyFlashGet", "KeyNetants"})
+        m_toolbar->button(QString::fromLatin1(key))->setEnabled(false);
     m_pageEvents->setDownloadHandOff(
         [this](const QString &address) { return TryHandOffDownload(address); });
 }
@@ -103,6 +107,11 @@ void MainWindow::loadExternalPrograms()
         entry->setEnabled(m_external->downloadManagers.available(DownloadManagers::FlashGet));
     if (QAction *entry = m_menus.action(QStringLiteral("menuNetants")))
         entry->setEnabled(m_external->downloadManagers.available(DownloadManagers::NetAnts));
+    // Their toolbar buttons too: no manager, nothing to start.
+    m_toolbar->button(QStringLiteral("KeyFlashGet"))
+        ->setEnabled(m_external->downloadManagers.available(DownloadManagers::FlashGet));
+    m_toolbar->button(QStringLiteral("KeyNetants"))
+        ->setEnabled(m_external->downloadManagers.available(DownloadManagers::NetAnts));
 
     // After the plug-ins' items, which the plug-in scan has just added.
     if (!m_external->exeTools) {

@@ -1,5 +1,6 @@
 #include "common/favorites/addfavoritedialog.h"
 
+#include "common/controls/coolbutton.h"
 #include "common/favorites/folderpicker.h"
 #include "common/favorites/internetshortcut.h"
 
@@ -27,11 +28,17 @@ AddFavoriteDialog::AddFavoriteDialog(const QString &favoritesFolder, const QStri
     m_name->setText(title.trimmed().isEmpty() ? address : title.simplified());
     m_askName = [this, tr] { return QInputDialog::getText(this, tr("New Folder"), tr("Name:")); };
 
-    auto *newFolder = new QPushButton(tr("&New Folder"), this);
+    auto *newFolder = new CoolButton(tr("&New Folder"), this);
     newFolder->setObjectName(QStringLiteral("NewFolderButton"));
     newFolder->setAutoDefault(false);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    auto *buttons = new QDialogButtonBox(this);
+    auto *ok = new CoolButton(tr("OK"), buttons);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    auto *cancel = new CoolButton(tr("Cancel"), buttons);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
 
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("Name:"), this));

@@ -1,5 +1,6 @@
 #include "common/favorites/organizefavoritesdialog.h"
 
+#include "common/controls/coolbutton.h"
 #include "common/favorites/favoritestreewidget.h"
 #include "common/favorites/internetshortcut.h"
 #include "common/favorites/promptboxes.h"
@@ -25,7 +26,7 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(const QString &favoritesFolder,
     m_prompts.confirm = [this](const QString &text) { return PromptBoxes::askYesNo(this, text); };
 
     const auto button = [this](const char *name, const char *caption) {
-        auto *created = new QPushButton(tr2(caption), this);
+        auto *created = new CoolButton(tr2(caption), this);
         created->setObjectName(QString::fromLatin1(name));
         created->setAutoDefault(false);
         return created;

@@ -1,6 +1,7 @@
 #include "brivane/window/closeundo/closeundodialog.h"
 
 #include "brivane/language/uilanguage.h"
+#include "common/controls/coolbutton.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -18,8 +19,8 @@ CloseUndoDialog::CloseUndoDialog(Entries entries, Restore restore, UiLanguage &l
                                  QWidget *parent)
     : QDialog(parent), m_entries(std::move(entries)), m_restore(std::move(restore)),
       m_language(language), m_list(new QListWidget(this)),
-      m_open(new QPushButton(QStringLiteral("Open"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_open(new CoolButton(QStringLiteral("Open"), this)),
+      m_cancel(new CoolButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("frmCloseUndo"));
     setWindowTitle(QStringLiteral("Close Undo"));
