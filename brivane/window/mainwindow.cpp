@@ -284,7 +284,7 @@ void MainWindow::buildStartup()
     });
     s.append(QStringLiteral("language"), [this] {
         m_language.setMainWindow(this);
-        m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+        m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuStLanguage")));
     });
     s.append(QStringLiteral("typed addresses"), [this] { m_address->fillFromHistory(); });
     s.append(QStringLiteral("band layout"), [this] { m_bands->restoreLayout(); });
