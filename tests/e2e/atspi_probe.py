@@ -28,15 +28,16 @@ def application(pid):
     return None
 
 
-def find_role(node, role, depth=0):
+def find(node, role, name, depth=0):
+    """The first node of this role and name, depth first."""
     if node is None or depth > 40:
         return None
-    if node.get_role() == role:
+    if node.get_role() == role and node.get_name() == name:
         return node
     if node.get_role() in SKIPPED:
         return None
     for index in range(node.get_child_count()):
-        found = find_role(node.get_child_at_index(index), role, depth + 1)
+        found = find(node.get_child_at_index(index), role, name, depth + 1)
         if found is not None:
             return found
     return None
@@ -55,7 +56,8 @@ def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     Atspi.init()
     app = application(pid)
-    strip = find_role(app, Atspi.Role.PAGE_TAB_LIST) if app else None
+    # The main window's tab strip, not the side bar's page tabs.
+    strip = find(app, Atspi.Role.PAGE_TAB_LIST, "Tabs") if app else None
     if strip is None:
         print(json.dumps(None))
         return 1
