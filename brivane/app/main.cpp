@@ -4,6 +4,7 @@
 
 #include "brivane/app/commandline.h"
 #include "brivane/desktop/artwork.h"
+#include "brivane/desktop/dropboxaccessible.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/handover.h"
@@ -11,8 +12,12 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/settings/storenotices.h"
+#include "brivane/window/layout/closebaraccessible.h"
+#include "brivane/window/layout/coolbaraccessible.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/session/splashwindow.h"
+#include "brivane/window/status/progresspictureaccessible.h"
+#include "brivane/window/tabs/tabstripaccessible.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/instancelock.h"
 #include "platform/runtimepaths.h"
@@ -24,6 +29,7 @@
 #include "platform/webengine/engineversions.h"
 #include "platform/webengine/webengineviewfactory.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -89,6 +95,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());
+    // Our own widgets draw themselves: these tell assistive technology what
+    // they are, before any of them is asked for.
+    for (QAccessible::InterfaceFactory factory :
+         {&TabStripAccessible::create, &CoolBarAccessible::create, &createCloseBarAccessible,
+          &ProgressPictureAccessible::create, &createDropBoxAccessible})
+        QAccessible::installFactory(factory);
 
     // The window never waits more than a moment for a store that another
     // process holds; what could not be written is written later.

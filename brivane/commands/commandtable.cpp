@@ -28,9 +28,15 @@ constexpr CommandEntry toggle(const char *name, const char *parent, const char *
     return {K::Command, name, parent, text, "", "", handler, false, true};
 }
 
-constexpr CommandEntry separator(const char *parent)
+constexpr CommandEntry separator(const char *parent, bool hidden = false)
 {
-    return {K::Separator, "", parent, "-", "", "", {}};
+    return {K::Separator, "", parent, "-", "", "", {}, hidden};
+}
+
+// An entry kept in its menu but never shown, with nothing to run.
+constexpr CommandEntry hiddenEntry(const char *name, const char *parent, const char *text)
+{
+    return {K::Command, name, parent, text, "", "", {}, true};
 }
 
 // Entries stand in the order they appear in their menu.
@@ -83,7 +89,7 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuFind", "menuEdit", "&Find (on this page)...", "Ctrl+F", &T::FindOnPage),
 
     menu("menuView", "", "&View"),
-    {K::Command, "menuPlugInBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
+    {K::Command, "menuPlugBar", "menuView", "P&lug-In Bar", "Ctrl+I", "", &T::TogglePlugInBar,
      false, true},
     menu("menuTRmouse", "menuView", "&Toolbar"),
     toggle("menuStandardButtons", "menuTRmouse", "&Standard Buttons", &T::ToggleToolbarBand),
@@ -93,10 +99,10 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuRMCustomiz", "menuTRmouse", "&Customize...", "", &T::CustomizeToolbar),
     separator("menuView"),
     menu("menuGoTo", "menuView", "&Go To"),
-    command("menuBack", "menuGoTo", "&Back", "Alt+Left", &Tabs::goBack, "KeyBack"),
-    command("menuForward", "menuGoTo", "&Forward", "Alt+Right", &Tabs::goForward, "KeyForward"),
-    command("menuHomePage", "menuGoTo", "&Home Page", "Alt+Home", &Tabs::goHome, "KeyHome"),
-    command("menuStop", "menuView", "&Stop", "Esc", &Tabs::stop, "KeyStop"),
+    command("menuBack", "menuGoTo", "&Back", "", &Tabs::goBack, "KeyBack"),
+    command("menuForward", "menuGoTo", "&Forward", "", &Tabs::goForward, "KeyForward"),
+    command("menuHomePage", "menuGoTo", "&Home Page", "", &Tabs::goHome, "KeyHome"),
+    command("menuStop", "menuView", "&Stop", "", &Tabs::stop, "KeyStop"),
     command("menuStopAll", "menuView", "St&op All", "", &Tabs::StopAll),
     command("menuRefresh", "menuView", "&Refresh", "F5", &Tabs::refresh, "KeyRefresh"),
     command("menuRefreshAll", "menuView", "Refres&h All", "", &Tabs::RefreshAll),
@@ -117,6 +123,8 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuSmallest", "menuTextSize", "S&mallest", "", IndexedHandler{&T::SetTextSize, 0}, "",
             true),
     separator("menuView"),
+    // Never shown and without entries: it only keeps its place in the menu.
+    menu("menuSystemFolder", "menuView", "System Fol&der", true),
     menu("menuPageLanuage", "menuView", "&Encoding"),
     command("menuEnCode0", "menuPageLanuage", "Western (Windows)", "",
             IndexedHandler{&T::SetPageEncoding, 0}, "", true),
@@ -181,12 +189,14 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuOptions"),
     command("menuShitList", "menuOptions", "Organize &Blacklist...", "", &T::OrganizeBlacklist),
     command("menuCustomize", "menuOptions", "C&ustomize ToolBar...", "", &T::CustomizeToolbar),
+    // Never shown and without entries: it only keeps its place in the menu.
+    menu("menuBackPicture", "menuOptions", "Background &Picture", true),
     separator("menuOptions"),
     command("menuDefauleBrowser", "menuOptions", "&Make As Default Browser", "",
             &T::RegisterAsDefaultBrowser),
     separator("menuOptions"),
     // Filled with one entry per language file at start.
-    menu("menuLanguage", "menuOptions", "&Language"),
+    menu("menuStLanguage", "menuOptions", "&Language"),
     separator("menuOptions"),
     command("menuInternetOptions", "menuOptions", "&Internet Options...", "",
             &T::ShowInternetOptions),
@@ -196,22 +206,14 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuOrganizeGroups", "menuLumoGroups", "&Organize Groups", "", &T::OrganizeGroups),
     separator("menuLumoGroups"),
 
-    // The side bar's pages, held pressed while shown; the plug-ins' items
-    // (PlugTools) are added below them at start.
+    // The plug-ins' items (PlugTools) and the external tools (ExeTools) follow
+    // the drop box, each list after a separator, added at start.
     menu("menuTools", "", "&Tools"),
     command("menuSlBe", "menuTools", "Send &Link by Email...", "", &T::SendLinkByEmail),
     // Filled with the desktop's mail programs (Mail) at start.
     menu("menuEMail", "menuTools", "&E-Mail"),
     {K::Command, "menuDrag", "menuTools", "&DragTool", "", "KeyDrag", &T::ToggleDropBox, false,
      true},
-    {K::Command, "menuSideSearch", "menuTools", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
-     false, true},
-    {K::Command, "menuSideFavorites", "menuTools", "&Favorites Bar", "", "KeyFavorites",
-     &T::ShowFavoritesBar, false, true},
-    {K::Command, "menuSideHistory", "menuTools", "&History Bar", "", "KeyHistory",
-     &T::ShowHistoryBar, false, true},
-    command("menuPlugIns", "menuTools", "P&lug-Ins...", "", &T::OpenPlugInPage),
-    // The plug-ins' items and the external tools (ExeTools) follow, added at start.
 
     // "Folder" becomes the favorites folder's submenu at start; the
     // favorites (Mylove) follow the last separator.
@@ -231,6 +233,7 @@ const auto kTable = std::to_array<CommandEntry>({
 
     menu("MenuHelp", "", "&Help"),
     command("menuHelpTopics", "MenuHelp", "&Help Topics", "F1", &T::HelpTopics),
+    hiddenEntry("menuTodayTips", "MenuHelp", "&Today Tips"),
     {K::Command, "menuReadme", "MenuHelp", "&Readme", "", "", &T::OpenReadme, true},
     separator("MenuHelp"),
     menu("menuHelpEMail", "MenuHelp", "&EMail"),
@@ -247,6 +250,8 @@ const auto kTable = std::to_array<CommandEntry>({
 
     // The tab strip's right-button menu: never shown in the menu bar.
     menu("menuRMouse", "", "RightMouse", true),
+    hiddenEntry("menuSpeedPage", "menuRMouse", "Speed this page"),
+    separator("menuRMouse", true),
     command("menuAddShitList", "menuRMouse", "Add to &Blacklist", "", &T::AddToBlacklist),
     command("menuAddFavorites", "menuRMouse", "Add to F&avorites", "", &T::AddToFavorites),
     command("menuAddLumoGroups", "menuRMouse", "Add to &Groups", "", &T::AddPageToGroup),
@@ -256,8 +261,23 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuRMouse"),
     command("menuRMouseClose", "menuRMouse", "&Close", "", &Tabs::CloseTab),
 
+    // The side bar's pages behind the toolbar keys, held pressed while shown,
+    // and the list of installed plug-ins: no menu of the menu bar shows them.
+    menu("menuSideBar", "", "Side Bar", true),
+    {K::Command, "menuSideSearch", "menuSideBar", "&Search Bar", "", "KeySearch", &T::ShowSearchBar,
+     false, true},
+    {K::Command, "menuSideFavorites", "menuSideBar", "&Favorites Bar", "", "KeyFavorites",
+     &T::ShowFavoritesBar, false, true},
+    {K::Command, "menuSideHistory", "menuSideBar", "&History Bar", "", "KeyHistory",
+     &T::ShowHistoryBar, false, true},
+    command("menuPlugIns", "menuSideBar", "P&lug-Ins...", "", &T::OpenPlugInPage),
+
     // Keys without a menu entry of their own, as browsers have them.
     menu("menuKeys", "", "Keys", true),
+    command("menuBackKey", "menuKeys", "&Back", "Alt+Left", &Tabs::goBack),
+    command("menuForwardKey", "menuKeys", "&Forward", "Alt+Right", &Tabs::goForward),
+    command("menuHomePageKey", "menuKeys", "&Home Page", "Alt+Home", &Tabs::goHome),
+    command("menuStopKey", "menuKeys", "&Stop", "Esc", &Tabs::stop),
     command("menuFocusAddress", "menuKeys", "Go to the address bar", "Ctrl+L", &T::FocusAddressBar),
     command("menuFocusAddressAlt", "menuKeys", "Go to the address bar", "Alt+D",
             &T::FocusAddressBar),

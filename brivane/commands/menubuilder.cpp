@@ -33,9 +33,10 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &win
         switch (entry.kind) {
         case CommandEntry::Kind::Menu: {
             QMenu *created = nullptr;
-            if (parent)
+            if (parent) {
                 created = parent->addMenu(text);
-            else if (entry.hidden)
+                created->menuAction()->setVisible(!entry.hidden);
+            } else if (entry.hidden)
                 created = new QMenu(text, owner);
             else
                 created = bar->addMenu(text);
@@ -45,7 +46,7 @@ MenuBuilder MenuBuilder::build(QMenuBar *bar, QWidget *owner, CommandTarget &win
         }
         case CommandEntry::Kind::Separator:
             if (parent)
-                parent->addSeparator();
+                parent->addSeparator()->setVisible(!entry.hidden);
             break;
         case CommandEntry::Kind::Command: {
             if (!parent && !parentName.isEmpty())

@@ -285,7 +285,7 @@ void MainWindow::buildStartup()
     });
     s.append(QStringLiteral("language"), [this] {
         m_language.setMainWindow(this);
-        m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuLanguage")));
+        m_language.SetUpLanguages(m_menus.menu(QStringLiteral("menuStLanguage")));
         m_language.setToolbarRebuild([this] { BuildToolbarFromSettings(); });
     });
     s.append(QStringLiteral("typed addresses"), [this] { m_address->fillFromHistory(); });

@@ -26,7 +26,7 @@ PlugInHost *MainWindow::createPlugInHost()
     PlugInHostSite site;
     site.mainWindow = this;
     site.plugInBox = m_viewArea->plugInBox();
-    site.menuPlugBar = m_menus.action(QStringLiteral("menuPlugInBar"));
+    site.menuPlugBar = m_menus.action(QStringLiteral("menuPlugBar"));
     site.windowWidth = [this, twips] { return twips(width()); };
     site.barWidth = [this] { return m_viewArea->plugInBarWidth(); };
     site.setBoxWidth = [this](int width) {

@@ -3,6 +3,7 @@
 #include "brivane/window/tabs/tabstripmodel.h"
 #include "brivane/window/tabs/tabwidthrule.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +37,52 @@ TabStrip::TabStrip(TabStripModel &model, QWidget *parent)
     connect(&m_model, &TabStripModel::captionChanged, this, &TabStrip::relayout);
     connect(&m_model, &TabStripModel::iconChanged, this, qOverload<>(&QWidget::update));
     connect(&m_model, &TabStripModel::selectionChanged, this, qOverload<>(&QWidget::update));
+    // Screen readers follow the tabs as they come, go, change and get chosen.
+    connect(&m_model, &TabStripModel::tabAppended, this, &TabStrip::announceTabs);
+    connect(&m_model, &TabStripModel::tabRemoved, this, &TabStrip::announceTabs);
+    connect(&m_model, &TabStripModel::cleared, this, &TabStrip::announceTabs);
+    connect(&m_model, &TabStripModel::captionChanged, this, &TabStrip::announceCaption);
+    connect(&m_model, &TabStripModel::selectionChanged, this, &TabStrip::announceSelection);
     relayout();
+}
+
+bool TabStrip::activateTab(int index)
+{
+    if (!m_clicksEnabled || !m_model.contains(index))
+        return false;
+    Q_EMIT tabClicked(index);
+    return true;
+}
+
+void TabStrip::announceTabs()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TabStrip::announceCaption(int index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TabStrip::announceSelection(int index)
+{
+    if (!QAccessible::isActive() || index < 0)
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent changed(this, selected);
+    changed.setChild(index);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent event(this, QAccessible::Selection);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 QList<QIcon> TabStrip::standardImageList(const QStyle &style)

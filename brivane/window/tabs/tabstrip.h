@@ -59,6 +59,11 @@ public:
     void setFixedTabWidth(std::optional<int> pixels);
     std::optional<int> fixedTabWidth() const { return m_fixedWidth; }
 
+    const TabStripModel &model() const { return m_model; }
+    // What a left click on the tab does, for assistive technology: raises
+    // tabClicked while clicks are enabled and the tab exists. True when it did.
+    bool activateTab(int index);
+
     void setClicksEnabled(bool enabled) { m_clicksEnabled = enabled; }
     bool clicksEnabled() const { return m_clicksEnabled; }
 
@@ -115,6 +120,9 @@ private:
     int displayRow(int row) const;
     void relayout();
     void setHovered(int index);
+    void announceTabs();
+    void announceCaption(int index);
+    void announceSelection(int index);
 
     void paintTabShape(QPainter &painter, int index) const;
     void paintButtonPanel(QPainter &painter, int index) const;

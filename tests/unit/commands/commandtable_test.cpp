@@ -29,7 +29,8 @@ TEST(CommandTable, NamesShortcutsAndKeysAreUniqueAndCommandsHaveHandlers)
             EXPECT_FALSE(parent.isEmpty());
             continue;
         case CommandEntry::Kind::Command:
-            EXPECT_FALSE(std::holds_alternative<std::monostate>(entry.handler));
+            // Only an entry that is never shown may run nothing.
+            EXPECT_TRUE(entry.hidden || !std::holds_alternative<std::monostate>(entry.handler));
             EXPECT_FALSE(entry.handler == CommandHandler(WindowHandler(nullptr)));
             EXPECT_FALSE(entry.handler == CommandHandler(TabHandler(nullptr)));
             // Without a parent a command stands in the menu bar: only "&List" does.

@@ -1,12 +1,15 @@
 // The drop box as a widget on a real store: drops, the menu's states and
 // actions, folding, and what it saves when it closes.
 
+#include "brivane/desktop/dropboxaccessible.h"
 #include "brivane/desktop/dropboxwindow.h"
 #include "brivane/desktop/quicktextstore.h"
 #include "brivane/settings/settingsnames.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/storedconfiguration.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -275,6 +278,26 @@ TEST_F(DropBoxTest, AnEntryDraggedOutCarriesItsText)
     std::unique_ptr<QMimeData> data(list->model()->mimeData({index}));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text(), QStringLiteral("https://example.org/out"));
+}
+
+TEST_F(DropBoxTest, AssistiveTechnologySeesANamedWindowWhoseDefaultActionOpensItsMenu)
+{
+    QAccessible::installFactory(&createDropBoxAccessible);
+    DropBoxWindow &shown = open();
+    shown.show();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&shown);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Brivane DragTool"));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->actionNames().value(0), QAccessibleActionInterface::showMenuAction());
+
+    EXPECT_FALSE(shown.menu()->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(shown.menu()->isVisible());
+    shown.menu()->hide();
+    QAccessible::removeFactory(&createDropBoxAccessible);
 }
 
 } // namespace

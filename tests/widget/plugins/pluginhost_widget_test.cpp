@@ -41,14 +41,14 @@ TEST_F(PlugInHostWindow, TheBarOpensAndClosesKeepingItsWidthInTheSetting)
 {
     start();
     ASSERT_EQ(storedBar(), QStringLiteral("-2760"));
-    action("menuPlugInBar")->trigger(); // Ctrl+I
+    action("menuPlugBar")->trigger(); // Ctrl+I
     EXPECT_TRUE(barOpen());
     EXPECT_EQ(storedBar(), QStringLiteral("2760"));
     EXPECT_EQ(window->viewArea().plugInBarWidth(), 2760);
     EXPECT_TRUE(window->viewArea().plugInBox()->isVisible());
-    EXPECT_TRUE(action("menuPlugInBar")->isEnabled());
+    EXPECT_TRUE(action("menuPlugBar")->isEnabled());
 
-    action("menuPlugInBar")->trigger();
+    action("menuPlugBar")->trigger();
     EXPECT_FALSE(barOpen());
     EXPECT_EQ(storedBar(), QStringLiteral("-2760"));
     EXPECT_FALSE(window->viewArea().plugInBox()->isVisible());
@@ -176,7 +176,7 @@ TEST_F(PlugInHostWindow, AWindowClosedDuringTheAnimationEndsTheProgram)
     window->setProgramEnd([&ended] { ++ended; });
     QMetaObject::invokeMethod(
         window.get(), [this] { window->close(); }, Qt::QueuedConnection);
-    action("menuPlugInBar")->trigger();
+    action("menuPlugBar")->trigger();
     EXPECT_GE(ended, 1) << "the close ran between two steps and ended the program there";
 }
 

@@ -54,5 +54,5 @@ protected:
     }
     QAction *action(const char *name) { return window->menus().action(QString::fromLatin1(name)); }
     QString storedBar() { return configuration->text(QStringLiteral("PlugInBar")); }
-    bool barOpen() { return action("menuPlugInBar")->isChecked(); }
+    bool barOpen() { return action("menuPlugBar")->isChecked(); }
 };

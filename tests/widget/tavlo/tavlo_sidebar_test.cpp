@@ -13,6 +13,7 @@
 #include "tests/support/eventwait.h"
 #include "tests/support/testdirs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -121,6 +122,22 @@ TEST_F(TavloSideBar, OpenPlugInToolDocksTheSearchPageAndTheHostSizesIt)
     EXPECT_EQ(control<QComboBox>("Combo1")->currentIndex(), -1);
     EXPECT_EQ(setting("Setting"), QStringLiteral("-1"));
     EXPECT_EQ(control<QTreeWidget>("Tv1")->topLevelItemCount(), 0);
+}
+
+TEST_F(TavloSideBar, AssistiveTechnologySeesTheLoadedSideBarAsANamedPaneOfItsPages)
+{
+    ASSERT_TRUE(PlugInProtocol::OpenPlugInTool(tavlo));
+    ASSERT_TRUE(window());
+    // The library brought its own description along: nothing of the host's.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Pane);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Side Bar"));
+    bool holdsPages = false;
+    for (int i = 0; i < iface->childCount(); ++i)
+        holdsPages |= iface->child(i)->role() == QAccessible::PageTabList ||
+                      iface->child(i)->object() == control<QTabWidget>("Tbs1");
+    EXPECT_TRUE(holdsPages);
 }
 
 TEST_F(TavloSideBar, EachShowingIsAFreshLoadOnItsPage)

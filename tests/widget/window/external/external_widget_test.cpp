@@ -2,15 +2,18 @@
 // the external tools' menu, the start-up list's programs, the mail programs,
 // sending a link, translation, the download choice and the Help entries.
 
+#include "brivane/commands/external/productaddresses.h"
 #include "brivane/settings/settingsnames.h"
 #include "platform/shell/commandlinelauncher.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSet>
 #include <QUrlQuery>
 
 namespace {
@@ -216,6 +219,31 @@ TEST_F(ExternalProgramsTest, HelpOpensTheProgramFoldersFilesAndRunsTheUpdaterOnl
     EXPECT_EQ(view(1)->navigations(),
               QStringList{
                   QUrl::fromLocalFile(dirs.home() + QStringLiteral("/Help/Help.htm")).toString()});
+}
+
+TEST_F(ExternalProgramsTest, HelpMailEntriesWriteToTheirMailboxesAndTheHomePageOpensTheSite)
+{
+    startRecording();
+    const QString subject =
+        ProductAddresses::versionSubject(QCoreApplication::applicationVersion());
+    QStringList expected;
+    for (const auto &[entry, mailbox] :
+         {std::pair{"menuSupport", ProductAddresses::Mailbox::Support},
+          std::pair{"menuBugReport", ProductAddresses::Mailbox::BugReport},
+          std::pair{"menuCooperative", ProductAddresses::Mailbox::Cooperative},
+          std::pair{"menuOthers", ProductAddresses::Mailbox::Others}}) {
+        action(QString::fromLatin1(entry))->trigger();
+        expected << QStringLiteral("open ") +
+                        ProductAddresses::mailto(ProductAddresses::mailbox(mailbox), subject)
+                            .toString(QUrl::FullyEncoded);
+    }
+    EXPECT_EQ(launches, expected);
+    EXPECT_EQ(QSet<QString>(launches.begin(), launches.end()).size(), 4) << "four mailboxes";
+    EXPECT_TRUE(launches.value(0).contains(QStringLiteral("Version_")));
+
+    view(1)->clearCalls();
+    action(QStringLiteral("menuProductHomePage"))->trigger();
+    EXPECT_EQ(view(1)->navigations(), QStringList{ProductAddresses::webSite()});
 }
 
 TEST_F(ExternalProgramsTest, TheDownloadManagersKeysRunTheirStoredPrograms)

@@ -1,12 +1,16 @@
 // The page commands in the main window over scripted views: where their
 // entries stand, what each asks of the current view, and what it shows.
 
+#include "brivane/commands/quicksavename.h"
 #include "brivane/controls/findbar.h"
+#include "brivane/settings/settingsnames.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -69,10 +73,42 @@ TEST_F(PageCommandsWidgetTest, EntriesStandWhereTheMenusPutThem)
               "menuEnCode0 menuEnCode1 menuEnCode2 menuEnCode3 menuEnCode4 menuEnCode5 "
               "menuEnCode6 menuEnCode7 menuEnCode8");
     const QString view = entries(QStringLiteral("menuView"));
-    EXPECT_NE(view.indexOf(QLatin1String("menuNextTab(F3) - menuTextSize - menuPageLanuage - "
-                                         "menuSource MenuPageText menuFullScreen(F11)")),
+    EXPECT_NE(view.indexOf(QLatin1String("menuNextTab(F3) - menuTextSize - menuSystemFolder "
+                                         "menuPageLanuage - menuSource MenuPageText "
+                                         "menuFullScreen(F11)")),
               -1)
         << view.toStdString();
+}
+
+TEST_F(PageCommandsWidgetTest, OpeningTheMenusRefreshesTheQuickOpenListAndTheViewMarks)
+{
+    start();
+    FakeBrowserView *current = loadedView();
+    QMenu *quickOpen = window->menus().menu(QStringLiteral("menuQuickOpen"));
+    const QString folder = QuickSaveName::folder(configuration->read(Settings::QuickSavePath));
+    QDir().mkpath(folder);
+    QFile saved(folder + QStringLiteral("News & Mail.htm"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    // Saved while the menu was closed: the list shows it once the File menu opens.
+    Q_EMIT window->menus().menu(QStringLiteral("menuFile"))->aboutToShow();
+    QStringList items;
+    for (const QAction *entry : quickOpen->actions())
+        if (entry->isVisible() &&
+            entry->objectName().startsWith(QLatin1String("menuQuickOpenItem")))
+            items << entry->text();
+    EXPECT_EQ(items, QStringList{QStringLiteral("News && Mail")});
+
+    // The page is at the largest level in Japanese (EUC): opening View marks both.
+    current->setExecResult(PageCommand::Zoom, {PageCommand::Done, {}, QVariant(qint32(4))});
+    current->setDocumentCharset(QStringLiteral("euc-jp"));
+    Q_EMIT window->menus().menu(QStringLiteral("menuView"))->aboutToShow();
+    QStringList marked;
+    for (const char *menu : {"menuTextSize", "menuPageLanuage"})
+        for (const QAction *entry : window->menus().menu(QString::fromLatin1(menu))->actions())
+            if (entry->isChecked())
+                marked << entry->objectName();
+    EXPECT_EQ(marked, (QStringList{QStringLiteral("menuLargest"), QStringLiteral("menuEnCode4")}));
 }
 
 struct CallCase

@@ -1,0 +1,79 @@
+"""Reads or presses the tabs of a running program through the desktop's
+accessibility service, as a screen reader does. Run in a process of its own
+with the session bus of the test (the library binds to the bus it finds at
+its first use).
+
+    atspi_probe.py PID tabs          prints the tab list as JSON: [[name, selected], ...]
+    atspi_probe.py PID press NAME    runs the default action of the tab named NAME
+"""
+
+import json
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The page contents (the web engine's own tree) are no place for the tab strip.
+SKIPPED = {Atspi.Role.DOCUMENT_WEB, Atspi.Role.DOCUMENT_FRAME, Atspi.Role.INTERNAL_FRAME}
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(node, role, name, depth=0):
+    """The first node of this role and name, depth first."""
+    if node is None or depth > 40:
+        return None
+    if node.get_role() == role and node.get_name() == name:
+        return node
+    if node.get_role() in SKIPPED:
+        return None
+    for index in range(node.get_child_count()):
+        found = find(node.get_child_at_index(index), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def tabs(strip):
+    result = []
+    for index in range(strip.get_child_count()):
+        tab = strip.get_child_at_index(index)
+        if tab.get_role() == Atspi.Role.PAGE_TAB:
+            result.append((tab, tab.get_name(), tab.get_state_set().contains(Atspi.StateType.SELECTED)))
+    return result
+
+
+def main():
+    pid, command = int(sys.argv[1]), sys.argv[2]
+    Atspi.init()
+    app = application(pid)
+    # The main window's tab strip, not the side bar's page tabs.
+    strip = find(app, Atspi.Role.PAGE_TAB_LIST, "Tabs") if app else None
+    if strip is None:
+        print(json.dumps(None))
+        return 1
+    found = tabs(strip)
+    if command == "tabs":
+        print(json.dumps([[name, selected] for _, name, selected in found]))
+        return 0
+    if command == "press":
+        for tab, name, _ in found:
+            if name == sys.argv[3]:
+                action = tab.get_action_iface()
+                print(json.dumps(action.get_action_name(0)))
+                return 0 if action.do_action(0) else 1
+        return 1
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
