@@ -163,6 +163,9 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuOptions"),
     // Filled with one entry per language file at start.
     menu("menuLanguage", "menuOptions", "&Language"),
+    separator("menuOptions"),
+    command("menuBrivaneOptions", "menuOptions", "&Brivane Options...", "", &T::OpenOptions,
+            "KeySetting"),
 
     // The group entries (Groups) are added below the separator at start.
     menu("menuLumoGroups", "", "&Groups"),
