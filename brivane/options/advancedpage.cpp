@@ -35,7 +35,6 @@ AdvancedPage::AdvancedPage(QWidget *parent) : QWidget(parent)
         QStringLiteral(
             "You can press Ctrl+Alt+Enter at AddressBar open URL without open New Browser"),
         tabs);
-    keyNote->setWordWrap(true);
     auto *tabsLayout = new QGridLayout(tabs);
     tabsLayout->addWidget(alwaysNewTab, 0, 0);
     tabsLayout->addWidget(activateNewTab, 0, 1);
@@ -77,7 +76,6 @@ AdvancedPage::AdvancedPage(QWidget *parent) : QWidget(parent)
     auto *tileNote = new QLabel(QStringLiteral("The Vodevo need browser tile is ") +
                                     QStringLiteral("\"Internet Explorer\""),
                                 title);
-    tileNote->setWordWrap(true);
     auto *titleLayout = new QGridLayout(title);
     titleLayout->addWidget(tileLabel, 0, 0);
     titleLayout->addWidget(tile, 0, 1);
@@ -88,7 +86,6 @@ AdvancedPage::AdvancedPage(QWidget *parent) : QWidget(parent)
         checkBox("CheckOneRenderer", QStringLiteral("One renderer process per site"), engine);
     auto *engineNote =
         new QLabel(QStringLiteral("Takes effect at the next start of Brivane"), engine);
-    engineNote->setWordWrap(true);
     auto *engineLayout = new QVBoxLayout(engine);
     engineLayout->addWidget(oneRenderer);
     engineLayout->addWidget(engineNote);

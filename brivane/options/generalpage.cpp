@@ -67,7 +67,6 @@ GeneralPage::GeneralPage(const OptionsPrompts &prompts, QWidget *parent)
     auto *browserNote = new QLabel(
         QStringLiteral("Making Brivane as the default browser will facilitate your usage"),
         browser);
-    browserNote->setWordWrap(true);
     m_defaultBrowser = new QCheckBox(QStringLiteral("Make Brivane the default browser"), browser);
     m_defaultBrowser->setObjectName(QStringLiteral("CkeckDefaule"));
     auto *browserLayout = new QVBoxLayout(browser);

@@ -50,6 +50,9 @@ public:
     // The save sequence, then the dialog closes.
     void OK();
 
+    // The boxes the pages ask with; replacing a function takes effect at once.
+    OptionsPrompts &prompts() { return m_prompts; }
+
     GeneralPage *general() const { return m_general; }
     AdvancedPage *advanced() const { return m_advanced; }
     ToolsPage *toolsPage() const { return m_tools; }

@@ -34,7 +34,6 @@ ProxyPage::ProxyPage(QWidget *parent) : QWidget(parent)
     auto *remove = flatButton(QStringLiteral("PorxyDelButton"), QStringLiteral("Delete"), frame);
     auto *note = new QLabel(
         QStringLiteral("Porxy will be displayed in the Toolbar and Options menu"), frame);
-    note->setWordWrap(true);
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(addressLabel, 0, 0);

@@ -157,9 +157,10 @@ void SkinPage::fitClosebar()
     const QSize frame = m_closeFrame->size();
     m_closebar->setGeometry(px(10), px(120), frame.width() - px(40), frame.height() - px(150));
     m_closebar->lower();
-    const int side = px(300);
-    m_closeAll->setGeometry(frame.width() - side - px(30), px(150), side, side);
-    m_close->setGeometry(frame.width() - side - px(30), frame.height() - side - px(60), side, side);
+    const QSize button = m_close->sizeHint().expandedTo(m_closeAll->sizeHint());
+    const int left = frame.width() - button.width() - px(30);
+    m_closeAll->setGeometry(QRect(QPoint(left, px(150)), button));
+    m_close->setGeometry(QRect(QPoint(left, frame.height() - button.height() - px(60)), button));
 }
 
 void SkinPage::markButtons()

@@ -35,7 +35,6 @@ StartupPage::StartupPage(const OptionsPrompts &prompts, QString groupsFolder, QW
     auto *remove = flatButton(QStringLiteral("StartDelButton"), QStringLiteral("Delete"), frame);
     auto *note =
         new QLabel(QStringLiteral("These Programs will run as while as Brivane Start"), frame);
-    note->setWordWrap(true);
 
     // Used only as a pop-up: it belongs to no menu bar.
     m_menu = new QMenu(QStringLiteral("Add"), this);

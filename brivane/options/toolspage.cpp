@@ -51,7 +51,6 @@ ToolsPage::ToolsPage(const OptionsPrompts &prompts, QWidget *parent)
     auto *remove = flatButton(QStringLiteral("ToolDelButton"), QStringLiteral("Delete"), frame);
     auto *updata = flatButton(QStringLiteral("ToolUpdataButton"), QStringLiteral("Updata"), frame);
     auto *note = new QLabel(QStringLiteral("These tools will be displayed in the ToolMenu"), frame);
-    note->setWordWrap(true);
 
     auto *grid = new QGridLayout(frame);
     grid->addWidget(m_captions, 0, 0, 6, 1);
