@@ -617,6 +617,75 @@ PendingWrites::Operation valueOperation(PendingWrites::Operation::Kind kind,
 
 } // namespace
 
+void StoreBackend::Batch::createKey(const KeyPath &path)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text) {
+        m_malformed = true;
+        return;
+    }
+    m_operations.push_back(operationOn(PendingWrites::Operation::Kind::CreateKey, path, *text));
+}
+
+void StoreBackend::Batch::deleteKey(const KeyPath &path)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text || path.keys.isEmpty()) {
+        m_malformed = true;
+        return;
+    }
+    m_operations.push_back(operationOn(PendingWrites::Operation::Kind::DeleteKey, path, *text));
+}
+
+void StoreBackend::Batch::writeValue(const KeyPath &path, const QString &name, const Value &value)
+{
+    const std::optional<QString> text = pathText(path);
+    if (!text) {
+        m_malformed = true;
+        return;
+    }
+    m_operations.push_back(
+        valueOperation(PendingWrites::Operation::Kind::WriteValue, path, *text, name, value));
+}
+
+bool StoreBackend::keepTogether(const Batch &batch)
+{
+    if (m_pending.size() + batch.m_operations.size() > PendingWrites::kLimit)
+        return false;
+    for (const PendingWrites::Operation &operation : batch.m_operations)
+        m_pending.add(operation);
+    return true;
+}
+
+bool StoreBackend::writeTogether(const Batch &batch)
+{
+    if (batch.m_malformed)
+        return false;
+    if (batch.m_operations.empty())
+        return true;
+    // Kept writes go first, as for a single write: the batch must not be
+    // overwritten later by older values.
+    if (m_options.keepLockedWrites && (!m_pending.isEmpty() || Clock::now() < m_retryAt)) {
+        if (!keepTogether(batch))
+            return false;
+        flushPending();
+        return true;
+    }
+    const Outcome outcome = runWrite([&] {
+        return std::all_of(batch.m_operations.cbegin(), batch.m_operations.cend(),
+                           [this](const PendingWrites::Operation &op) { return apply(op); });
+    });
+    switch (outcome) {
+    case Outcome::Done:
+        return true;
+    case Outcome::Refused:
+        return false;
+    case Outcome::Locked:
+        break;
+    }
+    return m_options.keepLockedWrites && keepTogether(batch);
+}
+
 bool StoreBackend::createKey(const KeyPath &path)
 {
     const std::optional<QString> text = pathText(path);

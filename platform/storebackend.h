@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -94,6 +95,24 @@ public:
     // What a write that depends on the value already there did.
     enum class ConditionalWrite { Written, Occupied, Failed };
 
+    // Changes that reach the file together or not at all: a list rewritten
+    // from scratch (its key deleted, created again and filled) must never be
+    // left half written by a failure or a killed process in between.
+    class Batch
+    {
+    public:
+        void createKey(const KeyPath &path);
+        void deleteKey(const KeyPath &path);
+        void writeValue(const KeyPath &path, const QString &name, const Value &value);
+        bool isEmpty() const { return m_operations.empty() && !m_malformed; }
+
+    private:
+        friend class StoreBackend;
+        std::vector<PendingWrites::Operation> m_operations;
+        // A path naming no key (or a root to delete) makes the batch fail whole.
+        bool m_malformed = false;
+    };
+
     explicit StoreBackend(QString fileName);
     StoreBackend(QString fileName, Options options);
     ~StoreBackend();
@@ -132,6 +151,12 @@ public:
     // not be written (the value is then left as it was). Never kept for later.
     std::optional<Value> takeValue(const KeyPath &path, const QString &name,
                                    const Value &replacement);
+    // Does every change of the batch in one transaction, in order. A change
+    // that fails (a write into a missing key, a full disk) rolls all of them
+    // back and gives false. With keepLockedWrites a batch that meets the lock
+    // is kept whole (or refused whole when the kept writes are full) and done
+    // later in one transaction with the other kept writes.
+    bool writeTogether(const Batch &batch);
     std::optional<QString> subkeyAt(const KeyPath &path, int index);
     // The name and value at a position in the key's value list.
     std::optional<NamedValue> valueAt(const KeyPath &path, int index);
@@ -171,6 +196,8 @@ private:
     Outcome runWrite(const std::function<bool()> &work);
     // Does the operation now, or keeps it when the lock is met.
     bool write(PendingWrites::Operation operation);
+    // Keeps every operation of the batch for later, or none of them.
+    bool keepTogether(const Batch &batch);
     // Does one operation inside a write transaction.
     bool apply(const PendingWrites::Operation &operation);
     std::optional<Value> readStored(const QString &pathText, const QString &fold);

@@ -200,6 +200,8 @@ const auto kTable = std::to_array<CommandEntry>({
     separator("menuOptions"),
     command("menuInternetOptions", "menuOptions", "&Internet Options...", "",
             &T::ShowInternetOptions),
+    command("menuBrivaneOptions", "menuOptions", "&Brivane Options...", "", &T::OpenOptions,
+            "KeySetting"),
 
     // The group entries (Groups) are added below the separator at start.
     menu("menuLumoGroups", "", "&Groups"),

@@ -66,6 +66,8 @@ public:
     virtual void ShowAbout() = 0;
 
     // Options
+    // The options dialog (toolbar key KeySetting); one at a time.
+    virtual void OpenOptions() = 0;
     virtual void ToggleStatusFilter() = 0;
     virtual void ClearAddresses() = 0;
     virtual void ClearHistory() = 0;

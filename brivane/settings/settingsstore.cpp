@@ -106,6 +106,48 @@ void SettingsStore::DeleteKey(const QString &keyPath)
         m_backend.deleteKey(*path);
 }
 
+void SettingsStore::Batch::CreateKey(const QString &keyPath)
+{
+    if (const auto path = m_store.resolve(keyPath))
+        m_changes.createKey(*path);
+    else
+        m_malformed = true;
+}
+
+void SettingsStore::Batch::DeleteKey(const QString &keyPath)
+{
+    if (const auto path = m_store.resolve(keyPath))
+        m_changes.deleteKey(*path);
+    else
+        m_malformed = true;
+}
+
+void SettingsStore::Batch::WriteText(const QString &keyPath, const QString &name,
+                                     const QString &text)
+{
+    if (const auto path = m_store.resolve(keyPath))
+        m_changes.writeValue(*path, name, {StoreBackend::ValueType::Text, text.toUtf8()});
+    else
+        m_malformed = true;
+}
+
+void SettingsStore::Batch::WriteNumber(const QString &keyPath, const QString &name, qint32 number)
+{
+    const auto path = m_store.resolve(keyPath);
+    if (!path) {
+        m_malformed = true;
+        return;
+    }
+    QByteArray data(kNumberSize, Qt::Uninitialized);
+    qToLittleEndian(number, data.data());
+    m_changes.writeValue(*path, name, {StoreBackend::ValueType::Number, data});
+}
+
+bool SettingsStore::Commit(const Batch &batch)
+{
+    return !batch.m_malformed && m_backend.writeTogether(batch.m_changes);
+}
+
 void SettingsStore::DeleteValue(const QString &keyPath, const QString &name)
 {
     if (const auto path = resolve(keyPath))

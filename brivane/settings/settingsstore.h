@@ -100,6 +100,28 @@ public:
     // program writes itself and reads by position.
     QString LongValueNameAt(const QString &keyPath, int index);
 
+    // Changes gathered to reach the store in one transaction: all of them or
+    // none. Paths are taken as the single operations take them; a malformed
+    // one is reported when it is added and makes Commit fail without writing.
+    class Batch
+    {
+    public:
+        explicit Batch(SettingsStore &store) : m_store(store) {}
+        void CreateKey(const QString &keyPath);
+        void DeleteKey(const QString &keyPath);
+        void WriteText(const QString &keyPath, const QString &name, const QString &text);
+        void WriteNumber(const QString &keyPath, const QString &name, qint32 number);
+
+    private:
+        friend class SettingsStore;
+        SettingsStore &m_store;
+        StoreBackend::Batch m_changes;
+        bool m_malformed = false;
+    };
+    // True when every change of the batch reached the store (or was kept
+    // whole for later); false leaves the store as it was.
+    bool Commit(const Batch &batch);
+
     // Splits without reporting anything.
     static SplitPath SplitKeyPath(const QString &keyPath);
     // Root names are matched exactly (letter case counts).

@@ -82,7 +82,8 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
                        BrowserViewFactory &factory, UiLanguage &language, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_configuration(configuration), m_language(language),
       m_model(std::make_unique<TabStripModel>()),
-      m_urlSource(std::make_unique<TypedUrlCompletionSource>(store)), m_blacklistStore(store)
+      m_urlSource(std::make_unique<TypedUrlCompletionSource>(store)), m_blacklistStore(store),
+      m_viewFactory(factory)
 {
     setObjectName(QStringLiteral("AMain"));
     resize(1024, 720);

@@ -8,6 +8,7 @@
 #include "brivane/commands/commandtarget.h"
 #include "brivane/commands/menubuilder.h"
 #include "brivane/controls/commdlg.h"
+#include "brivane/options/optionshost.h"
 #include "brivane/window/session/startupsequence.h"
 #include "platform/browserview.h"
 #include "platform/enginesettings.h"
@@ -26,6 +27,7 @@ class AddressBar;
 class FavoritesFolderMenu;
 class LinksBar;
 class LumoGroupsDialog;
+class OptionsDialog;
 class MenuItemArray;
 class DropBoxWindow;
 class QuickTextStore;
@@ -72,7 +74,7 @@ class ViewStack;
 class CommandLineLauncher;
 struct ExternalPrograms;
 
-class MainWindow : public QMainWindow, public CommandTarget
+class MainWindow : public QMainWindow, public CommandTarget, private OptionsHost
 {
     Q_OBJECT
 public:
@@ -225,6 +227,12 @@ public:
     {
         m_internetOptions = std::move(launch);
     }
+    // The options dialog (mainwindowoptions.cpp): one at a time, raised when
+    // it is open already.
+    void OpenOptions() override;
+    OptionsDialog *optionsDialog() const;
+    // The external tools' entries of the Tools menu, from the store.
+    void RebuildToolsMenu();
 
     PlugInHost &plugIns() const { return *m_plugIns; }
     HistoryKeeper &history() const { return *m_history; }
@@ -331,6 +339,18 @@ private:
     void showProxyTooLong();
     // Opens a document or folder with the desktop's program for it.
     void openWithDesktop(const QString &path);
+    // What the options dialog's OK applies (mainwindowoptions.cpp).
+    void placeTabs(TabPlacement placement) override;
+    void setTabStyle(TabStyle style) override;
+    void setOpenInNewTab(bool on) override;
+    void setCaptionLength(int length) override;
+    void applySkins(const QString &toolbarSkin, const QString &closebarSkin) override;
+    void registerDefaultBrowser(bool on) override;
+    void rebuildToolsMenu() override;
+    void rebuildProxyMenu() override;
+    void applyCaptionPrefix(const QString &tile) override;
+    void buildToolbar() override;
+    void relayout() override;
 
     SettingsStore &m_store;
     Configuration &m_configuration;
@@ -381,6 +401,8 @@ private:
     FavoritesFolderMenu *m_folderMenu = nullptr;
     LinksBar *m_linksBar = nullptr;
     QPointer<LumoGroupsDialog> m_groupsDialog;
+    QPointer<OptionsDialog> m_optionsDialog;
+    BrowserViewFactory &m_viewFactory;
     DialogCancelledFlag m_dialogCancelled;
     FileDialogShower m_fileDialogs;
     QTimer m_timer1;

@@ -1,0 +1,70 @@
+#include "brivane/options/settingcontrols.h"
+
+#include "brivane/settings/settingsnames.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace SettingControls {
+
+void show(QCheckBox *box, const NumberRead &number)
+{
+    if (number.is(0) || number.is(1))
+        box->setChecked(number.is(1));
+}
+
+void show(QButtonGroup *group, const NumberRead &number)
+{
+    if (number.failed())
+        return;
+    // As a click does, also on an option that is disabled at the moment.
+    if (QAbstractButton *option = group->button(*number.value)) {
+        option->setChecked(true);
+        Q_EMIT group->idClicked(*number.value);
+    }
+}
+
+void show(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+}
+
+void write(SettingsStore::Batch &batch, const QString &name, const QCheckBox *box)
+{
+    batch.WriteNumber(Settings::Root, name, box->isChecked() ? 1 : 0);
+}
+
+void write(SettingsStore::Batch &batch, const QString &name, const QButtonGroup *group)
+{
+    if (group->checkedButton())
+        batch.WriteNumber(Settings::Root, name, group->checkedId());
+}
+
+void write(SettingsStore::Batch &batch, const QString &name, const QLineEdit *field)
+{
+    batch.WriteText(Settings::Root, name, field->text());
+}
+
+qint32 leadingNumber(const QString &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
+        negative = text.at(at++) == QLatin1Char('-');
+    qint64 value = 0;
+    for (; at < text.size() && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9');
+         ++at) {
+        value = value * 10 + (text.at(at).unicode() - u'0');
+        if (value > std::numeric_limits<qint32>::max())
+            return 0;
+    }
+    return static_cast<qint32>(negative ? -value : value);
+}
+
+} // namespace SettingControls

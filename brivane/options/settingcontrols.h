@@ -1,0 +1,32 @@
+#pragma once
+// How the options pages show settings in controls and write them back: a
+// check box shows 0 and 1 and keeps its state for anything else; an option
+// group selects the option whose code equals the number and writes nothing
+// while none is selected; a text field shows the text as read (the failure
+// marker included).
+
+#include "brivane/settings/settingsstore.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+
+namespace SettingControls {
+
+void show(QCheckBox *box, const NumberRead &number);
+// Selects the matching option and does what its click does (also while the
+// option is disabled).
+void show(QButtonGroup *group, const NumberRead &number);
+void show(QLineEdit *field, const QString &text);
+
+void write(SettingsStore::Batch &batch, const QString &name, const QCheckBox *box);
+void write(SettingsStore::Batch &batch, const QString &name, const QButtonGroup *group);
+void write(SettingsStore::Batch &batch, const QString &name, const QLineEdit *field);
+
+// The number at the start of a text the way the old number conversion read
+// it: blanks, a sign and digits; 0 for a text that starts with none.
+qint32 leadingNumber(const QString &text);
+
+} // namespace SettingControls
