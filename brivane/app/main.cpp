@@ -3,6 +3,7 @@
 // every piece.
 
 #include "brivane/app/commandline.h"
+#include "brivane/app/startuptrace.h"
 #include "brivane/desktop/artwork.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/settings/configuration.h"
@@ -79,12 +80,15 @@ int main(int argc, char **argv)
     }
     const QString commandLine = CommandLine::text(argc, argv);
 
+    const StartupTrace trace;
+    trace.mark(QStringLiteral("main"));
     InstanceLock instance(RuntimePaths::storeFile());
     if (!instance.tryLock())
         return handOverToRunningInstance(commandLine);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    trace.mark(QStringLiteral("application"));
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());
@@ -98,6 +102,7 @@ int main(int argc, char **argv)
     pendingWrites.start(kPendingWritesRetry);
     // Before the splash, which would stand in front of the message.
     StoreNotices::report(backend, reportToUser);
+    trace.mark(QStringLiteral("settings store"));
 
     // Watched from the start: a termination request while the splash shows
     // must end the program in order too, not cut it off.
@@ -133,12 +138,14 @@ int main(int argc, char **argv)
 
     if (store.ReadNumber(Settings::Root, Settings::OneRendererPerSite.key()).is(1))
         EngineSwitches::add(EngineSwitches::kOneRendererPerSite);
+    trace.mark(QStringLiteral("configuration and languages"));
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
     views.setTextLookup([&language](const QString &text) { return language.LangText(text); });
 
     MainWindow window(store, configuration, views, language);
     window.setRuntimeVersions(EngineVersions::current());
+    trace.mark(QStringLiteral("main window made"));
 
     // Closes by the system keep the open pages for the next start: the
     // session ending, and a polite termination request.
@@ -148,6 +155,8 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.closeFromSystem(); });
 
+    if (trace.enabled())
+        window.startup().setStepObserver([&trace](const QString &step) { trace.mark(step); });
     window.start(commandLine, &splash);
     // A close request during the start-up has already saved and closed
     // everything; the event loop would wait for a window that is gone.
