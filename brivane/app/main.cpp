@@ -14,7 +14,9 @@
 #include "brivane/settings/storenotices.h"
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/session/splashwindow.h"
+#include "brivane/window/tabs/tabmanager.h"
 #include "common/appsettings/appsettings.h"
+#include "platform/browserview.h"
 #include "platform/instancelock.h"
 #include "platform/runtimepaths.h"
 #include "platform/storebackend.h"
@@ -31,6 +33,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -142,6 +145,7 @@ int main(int argc, char **argv)
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
     views.setTextLookup([&language](const QString &text) { return language.LangText(text); });
+    trace.mark(QStringLiteral("web profile"));
 
     MainWindow window(store, configuration, views, language);
     window.setRuntimeVersions(EngineVersions::current());
@@ -158,6 +162,16 @@ int main(int argc, char **argv)
     if (trace.enabled())
         window.startup().setStepObserver([&trace](const QString &step) { trace.mark(step); });
     window.start(commandLine, &splash);
+    if (trace.enabled()) {
+        QTimer::singleShot(0, [&trace] { trace.mark(QStringLiteral("event loop")); });
+        if (BrowserView *current = window.tabs().currentView()) {
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = QObject::connect(current, &BrowserView::DownloadComplete, [&trace, once] {
+                trace.mark(QStringLiteral("current page loaded"));
+                QObject::disconnect(*once);
+            });
+        }
+    }
     // A close request during the start-up has already saved and closed
     // everything; the event loop would wait for a window that is gone.
     if (window.endingFlag())
