@@ -3,6 +3,7 @@
 // every piece.
 
 #include "brivane/app/commandline.h"
+#include "brivane/app/startuptrace.h"
 #include "brivane/desktop/artwork.h"
 #include "brivane/desktop/dropboxaccessible.h"
 #include "brivane/language/uilanguage.h"
@@ -18,7 +19,9 @@
 #include "brivane/window/session/splashwindow.h"
 #include "brivane/window/status/progresspictureaccessible.h"
 #include "brivane/window/tabs/tabstripaccessible.h"
+#include "brivane/window/tabs/tabmanager.h"
 #include "common/appsettings/appsettings.h"
+#include "platform/browserview.h"
 #include "platform/instancelock.h"
 #include "platform/runtimepaths.h"
 #include "platform/storebackend.h"
@@ -37,6 +40,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -86,12 +90,15 @@ int main(int argc, char **argv)
     }
     const QString commandLine = CommandLine::text(argc, argv);
 
+    const StartupTrace trace;
+    trace.mark(QStringLiteral("main"));
     InstanceLock instance(RuntimePaths::storeFile());
     if (!instance.tryLock())
         return handOverToRunningInstance(commandLine);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    trace.mark(QStringLiteral("application"));
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());
@@ -111,6 +118,7 @@ int main(int argc, char **argv)
     pendingWrites.start(kPendingWritesRetry);
     // Before the splash, which would stand in front of the message.
     StoreNotices::report(backend, reportToUser);
+    trace.mark(QStringLiteral("settings store"));
 
     // Watched from the start: a termination request while the splash shows
     // must end the program in order too, not cut it off.
@@ -146,14 +154,17 @@ int main(int argc, char **argv)
 
     if (store.ReadNumber(Settings::Root, Settings::OneRendererPerSite.key()).is(1))
         EngineSwitches::add(EngineSwitches::kOneRendererPerSite);
+    trace.mark(QStringLiteral("configuration and languages"));
     HomePages homePages(store);
     WebEngineViewFactory views([&homePages] { return homePages.startPage(); });
     views.setTextLookup([&language](const QString &text) { return language.LangText(text); });
+    trace.mark(QStringLiteral("web profile"));
 
     MainWindow window(store, configuration, views, language);
     window.setRuntimeVersions(EngineVersions::current());
     // The proxy, offline mode and media switches left at the last run.
     window.setEngineSettings(views.engineSettings());
+    trace.mark(QStringLiteral("main window made"));
 
     // Closes by the system keep the open pages for the next start: the
     // session ending, and a polite termination request.
@@ -163,7 +174,19 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.closeFromSystem(); });
 
+    if (trace.enabled())
+        window.startup().setStepObserver([&trace](const QString &step) { trace.mark(step); });
     window.start(commandLine, &splash);
+    if (trace.enabled()) {
+        QTimer::singleShot(0, [&trace] { trace.mark(QStringLiteral("event loop")); });
+        if (BrowserView *current = window.tabs().currentView()) {
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = QObject::connect(current, &BrowserView::DownloadComplete, [&trace, once] {
+                trace.mark(QStringLiteral("current page loaded"));
+                QObject::disconnect(*once);
+            });
+        }
+    }
     // A close request during the start-up has already saved and closed
     // everything; the event loop would wait for a window that is gone.
     if (window.endingFlag())

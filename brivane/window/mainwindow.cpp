@@ -74,6 +74,8 @@ constexpr std::chrono::minutes kDiscardHiddenAfter{5};
 // More tabs than this and a close by the user asks first.
 constexpr int kTabsBeforeAsking = 6;
 constexpr int kStartupEntries = 255;
+// Reopened pages wait for the current tab's page at most this long.
+constexpr std::chrono::seconds kReopenedPagesWaitAtMost{10};
 // Questions inside questions: more than this is not a real case.
 constexpr int kModalDepthLimit = 8;
 } // namespace
@@ -372,6 +374,9 @@ void MainWindow::buildStartup()
             openCommandLine(std::exchange(m_commandLine, QString()));
         }
     });
+    // Once it is known which tab is current: it loads first, the rest after it.
+    s.append(QStringLiteral("load reopened pages"),
+             [this] { m_tabs->loadWaitingAfterCurrent(kReopenedPagesWaitAtMost); });
     s.append(QStringLiteral("timers"), [this] {
         m_session->startWriting();
         m_session->markRunning();
@@ -454,10 +459,12 @@ void MainWindow::reopenPageList()
     for (int i = 0; i < addresses.size(); ++i) {
         if (i > 0)
             m_tabs->NewTab();
+        // Otherwise every tab waits for the one that ends up current (see
+        // the "load reopened pages" step).
         if (holdPages)
             m_tabs->deferAddress(i + 1, addresses.at(i));
-        else if (BrowserView *target = m_tabs->view(i + 1))
-            target->Navigate(addresses.at(i));
+        else
+            m_tabs->deferUntilCurrentLoaded(i + 1, addresses.at(i));
     }
     if (holdPages)
         m_statusText->setText(m_language.LangText(QStringLiteral(

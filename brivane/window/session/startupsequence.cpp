@@ -46,8 +46,11 @@ bool StartupSequence::run(const std::function<bool()> &keepGoing)
         if (!keepGoing())
             return false;
         const Step step = m_steps[i].step;
+        const QString name = m_steps[i].name;
         if (step)
             step();
+        if (m_observer)
+            m_observer(name);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class StartupSequence
@@ -25,6 +26,12 @@ public:
 
     QStringList names() const;
 
+    // Told the name of each step once it has run (a start-up trace).
+    void setStepObserver(std::function<void(const QString &)> observer)
+    {
+        m_observer = std::move(observer);
+    }
+
     // Runs the steps in order while `keepGoing` says yes before each one.
     // True when every step ran.
     bool run(const std::function<bool()> &keepGoing);
@@ -38,4 +45,5 @@ private:
     std::vector<Entry>::iterator find(const QString &name);
 
     std::vector<Entry> m_steps;
+    std::function<void(const QString &)> m_observer;
 };

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 TabManager::TabManager(const Configuration &configuration, BrowserViewFactory &factory,
                        TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent)
@@ -236,6 +238,50 @@ void TabManager::deferAddress(int slot, const QString &address)
     m_model.setTooltip(index, address);
     if (slot == m_slots.currentSlot())
         Q_EMIT addressShown(address);
+}
+
+void TabManager::deferUntilCurrentLoaded(int slot, const QString &address)
+{
+    deferAddress(slot, address);
+    if (m_deferred.contains(slot) && !m_waitingForCurrent.contains(slot))
+        m_waitingForCurrent.append(slot);
+}
+
+void TabManager::loadWaitingAfterCurrent(std::chrono::milliseconds fallback)
+{
+    const int currentSlot = m_slots.currentSlot();
+    BrowserView *current = currentView();
+    // Only its own waiting address: a tab held after crashed reopenings
+    // still loads only when chosen.
+    if (m_waitingForCurrent.removeAll(currentSlot) > 0 && current) {
+        if (const QString deferred = m_deferred.take(currentSlot); !deferred.isEmpty())
+            current->Navigate(deferred);
+    }
+    if (m_waitingForCurrent.isEmpty())
+        return;
+    if (!current) {
+        loadWaiting();
+        return;
+    }
+    disconnect(m_currentLoaded);
+    m_currentLoaded =
+        connect(current, &BrowserView::DownloadComplete, this, &TabManager::loadWaiting);
+    QTimer::singleShot(fallback, this, &TabManager::loadWaiting);
+}
+
+void TabManager::loadWaiting()
+{
+    disconnect(m_currentLoaded);
+    // In the order of the tabs; a tab chosen meanwhile has loaded already.
+    const QList<int> waiting = std::exchange(m_waitingForCurrent, {});
+    for (int index = 0; index < m_model.count(); ++index) {
+        const int slot = m_model.tag(index);
+        if (!waiting.contains(slot))
+            continue;
+        BrowserView *target = view(slot);
+        if (const QString deferred = m_deferred.take(slot); target && !deferred.isEmpty())
+            target->Navigate(deferred);
+    }
 }
 
 QString TabManager::addressToKeep(int slot) const

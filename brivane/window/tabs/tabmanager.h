@@ -29,6 +29,7 @@
 #include <QString>
 #include <QVector>
 
+#include <chrono>
 #include <functional>
 
 class BrowserView;
@@ -120,6 +121,15 @@ public:
     // The tab of `slot` shows the address as its caption but loads it only
     // when it is next activated (reopening after repeated crashes).
     void deferAddress(int slot, const QString &address);
+    // Reopening many pages: the tab of `slot` reads as `address` (as a
+    // deferred one does) and loads it once the current tab's page has
+    // loaded (see loadWaitingAfterCurrent), or when it is chosen first.
+    void deferUntilCurrentLoaded(int slot, const QString &address);
+    // The current tab loads what it waits for now, and the other waiting tabs
+    // follow after its load event: the page the user sees does not share the
+    // engine with the rest. A current page that never ends its load holds
+    // them `fallback` at most.
+    void loadWaitingAfterCurrent(std::chrono::milliseconds fallback);
     // What the page list keeps for the tab of `slot`: its deferred address,
     // or what its view shows or was asked to open.
     QString addressToKeep(int slot) const;
@@ -151,6 +161,7 @@ private:
     void activateSlot(int slot, bool withTabSteps);
     void closeTabOfSlot(int slot);
     void closeAllTabsNow();
+    void loadWaiting();
     QList<BrowserView *> viewsWithTabs() const;
     void showWindowCaption();
     QString captionAfterTitleChange(int index, const QString &title, const QString &eventText,
@@ -167,6 +178,8 @@ private:
     ViewSlots m_slots;
     QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
     QHash<int, QString> m_deferred; // slot -> address to load when activated
+    QList<int> m_waitingForCurrent; // deferred slots that load after the current page
+    QMetaObject::Connection m_currentLoaded;
     DoubleClickGate m_gate;
     PageCloseQuestion m_closeQuestion;
     bool m_pagesAgreedToClose = false;

@@ -6,6 +6,7 @@
 #include "brivane/window/session/sessionkeeper.h"
 #include "brivane/window/session/startupsequence.h"
 #include "brivane/window/session/windowrectangle.h"
+#include "platform/processclock.h"
 #include "platform/storebackend.h"
 #include "tests/support/casename.h"
 #include "tests/support/qtprinters.h"
@@ -41,6 +42,45 @@ TEST(StartupSequence, RunsInOrderWithInsertedStepsAndStopsWhenToldTo)
                          [&closing] { closing = true; });
     EXPECT_FALSE(sequence.run([&closing] { return !closing; }));
     EXPECT_EQ(ran.join(QLatin1Char(',')), QStringLiteral("a"));
+}
+
+TEST(StartupSequence, ObserverHearsOfEachStepThatRanAfterItRan)
+{
+    QStringList heard;
+    StartupSequence sequence;
+    bool closing = false;
+    sequence.append(QStringLiteral("a"), [&heard] { heard << QStringLiteral("in a"); });
+    sequence.append(QStringLiteral("close"), [&closing] { closing = true; });
+    sequence.append(QStringLiteral("never"), [] {});
+    sequence.setStepObserver([&heard](const QString &step) { heard << step; });
+    EXPECT_FALSE(sequence.run([&closing] { return !closing; }));
+    EXPECT_EQ(heard,
+              (QStringList{QStringLiteral("in a"), QStringLiteral("a"), QStringLiteral("close")}));
+}
+
+TEST(ProcessClock, StartTimeIsReadPastAnyProgramName)
+{
+    // Fields 3..21 then the start time (22) and one more.
+    const QByteArray tail = " S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 4242 99";
+    const struct
+    {
+        QByteArray line;
+        std::optional<unsigned long long> ticks;
+    } cases[] = {
+        {"123 (brivane)" + tail, 4242},
+        {"123 (a b) c (d))" + tail, 4242},
+        {"123 (x)) S 1 2 3" + QByteArray(), std::nullopt},
+        {"123 (x) S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 -", std::nullopt},
+        {"no name here" + tail, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProcessClock::startTicks(c.line), c.ticks) << c.line.constData();
+
+    // This process began before the test ran, and not long before.
+    const double now = ProcessClock::msSinceStart();
+    EXPECT_GE(now, 0.0);
+    EXPECT_LT(now, 10 * 60 * 1000.0);
+    EXPECT_GE(ProcessClock::msSinceStart(), now);
 }
 
 struct RectangleCase

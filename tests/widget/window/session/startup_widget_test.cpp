@@ -5,6 +5,7 @@
 // start brings the window back.
 
 #include "brivane/window/session/startupsequence.h"
+#include "tests/support/casename.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
@@ -118,6 +119,8 @@ TEST_F(StartupTest, ACloseRequestTakesTheDefaultBrowserQuestionAway)
 TEST_F(StartupTest, AnAddressGivenAfterAnUncleanEndOpensAfterTheReopenedPages)
 {
     start(QStringLiteral("http://given.test/"));
+    // The reopened pages follow the current one's load.
+    view(3)->finishLoad(QStringLiteral("http://given.test/"), QStringLiteral("given"));
 
     // A new tab starts blank; what counts is what each was asked to open.
     EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
@@ -125,6 +128,79 @@ TEST_F(StartupTest, AnAddressGivenAfterAnUncleanEndOpensAfterTheReopenedPages)
     EXPECT_EQ(lastNavigation(3), QStringLiteral("http://given.test/"));
     EXPECT_EQ(tabs().model().count(), 3);
     EXPECT_EQ(tabs().viewSlots().currentSlot(), 3);
+}
+
+struct ReopenOrderCase
+{
+    const char *name;
+    const char *commandLine;
+    int currentSlot;
+    // Reopened tabs that wait for the current one, and their addresses.
+    QList<std::pair<int, QString>> waiting;
+};
+
+void PrintTo(const ReopenOrderCase &reopenCase, std::ostream *out)
+{
+    *out << reopenCase.name;
+}
+
+class ReopenOrder : public StartupTest, public ::testing::WithParamInterface<ReopenOrderCase>
+{
+};
+
+TEST_P(ReopenOrder, TheCurrentTabLoadsFirstAndTheOthersAfterItsLoadEvent)
+{
+    const ReopenOrderCase &c = GetParam();
+    start(QString::fromLatin1(c.commandLine));
+    ASSERT_EQ(tabs().viewSlots().currentSlot(), c.currentSlot);
+    const QString currentAddress = lastNavigation(c.currentSlot);
+    ASSERT_FALSE(currentAddress.isEmpty());
+    EXPECT_EQ(view(c.currentSlot)->navigations().count(currentAddress), 1);
+
+    // Waiting: nothing loads, but the page list already names every page.
+    for (const auto &[slot, address] : c.waiting)
+        EXPECT_EQ(lastNavigation(slot), QString()) << slot;
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("Url"), QStringLiteral("x;"));
+    ASSERT_TRUE(waitInEventLoop([this] { return storedList() != QLatin1String("x;"); }, 5000));
+    for (const auto &[slot, address] : c.waiting)
+        EXPECT_TRUE(storedList().contains(address + QLatin1Char(';')))
+            << storedList().toStdString();
+    // A title or an address change is not the load event.
+    view(c.currentSlot)->fireTitleChange(QStringLiteral("still loading"));
+    view(c.currentSlot)->fireNavigateComplete2(currentAddress);
+    for (const auto &[slot, address] : c.waiting)
+        EXPECT_EQ(lastNavigation(slot), QString()) << slot;
+
+    view(c.currentSlot)->finishLoad(currentAddress, QStringLiteral("loaded"));
+    for (const auto &[slot, address] : c.waiting) {
+        EXPECT_EQ(lastNavigation(slot), address) << slot;
+        EXPECT_EQ(view(slot)->navigations().count(address), 1) << slot;
+    }
+    // Later loads of the current page start nothing more.
+    view(c.currentSlot)->finishLoad(currentAddress, QStringLiteral("again"));
+    for (const auto &[slot, address] : c.waiting)
+        EXPECT_EQ(view(slot)->navigations().count(address), 1) << slot;
+    EXPECT_EQ(view(c.currentSlot)->navigations().count(currentAddress), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReopenOrder,
+    ::testing::Values(
+        ReopenOrderCase{"FirstReopenedTab", "", 1, {{2, QStringLiteral("http://two.test/")}}},
+        ReopenOrderCase{
+            "GivenAddress",
+            "http://given.test/",
+            3,
+            {{1, QStringLiteral("http://one.test/")}, {2, QStringLiteral("http://two.test/")}}}),
+    CaseName());
+
+TEST_F(StartupTest, AReopenedTabChosenBeforeTheCurrentLoadedLoadsOnce)
+{
+    start();
+    tabs().selectTab(1);
+    EXPECT_EQ(lastNavigation(2), QStringLiteral("http://two.test/"));
+    view(1)->finishLoad(QStringLiteral("http://one.test/"), QStringLiteral("one"));
+    EXPECT_EQ(view(2)->navigations().count(QStringLiteral("http://two.test/")), 1);
 }
 
 TEST_F(StartupTest, WithoutReopeningTheAddressTakesTheFirstTab)
