@@ -310,18 +310,36 @@ TEST_F(ToolbarTest, CustomisationDialogChangesTheToolbarAndTheStoreAtOnce)
     EXPECT_TRUE(toolbar().button(QStringLiteral("KeyOffline"))->isVisible());
 }
 
-TEST_F(ToolbarTest, ToolbarMenuOffersCustomizeAsItsDefault)
+TEST_F(ToolbarTest, RightReleaseShowsTheToolbarMenuAndDoubleClickTheDialog)
 {
     start();
+    window->resize(1600, 600);
     window->show();
+    QCoreApplication::processEvents();
     QAction *customize = window->menus().action(QStringLiteral("menuRMCustomiz"));
     ASSERT_NE(customize, nullptr);
-    Q_EMIT toolbar().contextMenuRequested(QPoint(10, 10));
     QMenu *menu = window->menus().menu(QStringLiteral("menuTRmouse"));
+    // Over a button and over the toolbar's empty end: the button passes the
+    // right button on.
+    const QPoint empty(toolbar().width() - 5, toolbar().height() / 2);
+    QToolButton *back = toolbar().toolButton(QStringLiteral("KeyBack"));
+    QTest::mouseRelease(back, Qt::RightButton, {}, back->rect().center());
+    EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->defaultAction(), customize);
     menu->hide();
+    QTest::mouseRelease(&toolbar(), Qt::RightButton, {}, empty);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+
+    EXPECT_EQ(window->customizeDialog(), nullptr);
+    QTest::mouseDClick(&toolbar(), Qt::LeftButton, {}, empty);
+    ASSERT_NE(window->customizeDialog(), nullptr);
+    EXPECT_TRUE(window->customizeDialog()->isVisible());
+    EXPECT_FALSE(window->customizeDialog()->isModal());
+    window->customizeDialog()->close();
+    QCoreApplication::processEvents();
     window->menus().action(QStringLiteral("menuCustomize"))->trigger();
-    EXPECT_NE(window->customizeDialog(), nullptr) << "Options' entry opens the same dialog";
+    EXPECT_NE(window->customizeDialog(), nullptr) << "Options' entry opens the dialog too";
 }
 
 TEST_F(ToolbarTest, SkinDropsTakePicturesOnly)
