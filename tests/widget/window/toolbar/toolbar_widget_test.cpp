@@ -403,3 +403,44 @@ TEST(ShippedSkins, LoadAsLightPictures)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolbarTest, MenuKeysPopUpTheirMenusUnderTheButton)
+{
+    // The two buttons first in the bar, so their menus fit the screen where
+    // they are meant to show.
+    for (int position = 1; position <= 21; ++position)
+        store->WriteText(Settings::ToolbarKey, ToolbarButtonSet::valueName(position),
+                         QStringLiteral("False"));
+    store->WriteText(Settings::ToolbarKey, QStringLiteral(" 17"), QStringLiteral("True"));
+    store->WriteText(Settings::ToolbarKey, QStringLiteral(" 22"), QStringLiteral("True"));
+    start();
+    window->show();
+    QCoreApplication::processEvents();
+
+    QToolButton *size = toolbar().toolButton(QStringLiteral("KeyFontSize"));
+    ASSERT_TRUE(size->isVisible());
+    window->ToolbarButtonClick(QStringLiteral("KeyFontSize"));
+    QMenu *textSize = window->menus().menu(QStringLiteral("menuTextSize"));
+    EXPECT_TRUE(textSize->isVisible());
+    EXPECT_EQ(textSize->pos(), size->mapToGlobal(QPoint(0, size->height())));
+    EXPECT_EQ(textSize->defaultAction(), window->menus().action(QStringLiteral("menuMedium")));
+    textSize->hide();
+
+    // The Proxy menu comes with the internet settings; it is found by its name.
+    window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
+    auto *proxy =
+        new QMenu(QStringLiteral("&Proxy"), window->menus().menu(QStringLiteral("menuOptions")));
+    proxy->setObjectName(QStringLiteral("MenuProxy"));
+    proxy->addSeparator();
+    QAction *useProxy = proxy->addAction(QStringLiteral("&Use Proxy"));
+    window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
+    QToolButton *proxyButton = toolbar().toolButton(QStringLiteral("KeyProxy"));
+    EXPECT_TRUE(proxy->isVisible());
+    EXPECT_EQ(proxy->pos(), proxyButton->mapToGlobal(QPoint(0, proxyButton->height())));
+    EXPECT_EQ(proxy->defaultAction(), useProxy);
+    proxy->hide();
+}
+
+} // namespace
