@@ -172,7 +172,7 @@ void CoolButton::paintEvent(QPaintEvent *)
         // style: some styles show focus only after a key moved it.
         painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1,
-                                         -kFocusInset - 1));
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
     }
 }

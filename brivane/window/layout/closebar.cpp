@@ -1,11 +1,11 @@
 #include "brivane/window/layout/closebar.h"
 
 #include "brivane/window/layout/closebargeometry.h"
+#include "common/controls/coolbutton.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
-#include <QToolButton>
 
 namespace {
 
@@ -44,11 +44,10 @@ CloseBar::CloseBar(QWidget *parent) : QFrame(parent)
 QAbstractButton *CloseBar::createButton(const QString &objectName, const QIcon &icon,
                                         const QString &toolTip)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new CoolButton(QString(), this);
     button->setObjectName(objectName);
     button->setIcon(icon);
     button->setToolTip(toolTip);
-    button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(kButtonSize, kButtonSize);
     return button;
@@ -57,6 +56,10 @@ QAbstractButton *CloseBar::createButton(const QString &objectName, const QIcon &
 void CloseBar::setPicture(const QPixmap &pixmap)
 {
     m_picture->setPixmap(pixmap);
+    // Over a picture the buttons draw on it rather than on a face of their own.
+    for (QAbstractButton *button : {m_close, m_closeAll})
+        if (auto *flat = qobject_cast<CoolButton *>(button))
+            flat->setBackStyleII(!pixmap.isNull());
 }
 
 void CloseBar::layoutParts()

@@ -101,4 +101,21 @@ TEST_F(CloseBarTest, ClicksRaiseTheirOwnSignals)
     EXPECT_EQ(close.size() + closeAll.size(), 2);
 }
 
+TEST_F(CloseBarTest, ButtonsDrawOverThePicture)
+{
+    bar.resize(bar.sizeHint());
+    QPixmap green(40, 80);
+    green.fill(Qt::green);
+    const auto corner = [this] {
+        const QAbstractButton *button = bar.closeButton();
+        return bar.grab().toImage().pixelColor(button->geometry().topLeft() + QPoint(2, 2));
+    };
+    EXPECT_NE(corner(), QColor(Qt::green)) << "no picture yet";
+    bar.setPicture(green);
+    bar.layoutParts();
+    EXPECT_EQ(corner(), QColor(Qt::green));
+    bar.setPicture(QPixmap());
+    EXPECT_NE(corner(), QColor(Qt::green));
+}
+
 } // namespace

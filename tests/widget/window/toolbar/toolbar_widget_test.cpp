@@ -310,18 +310,36 @@ TEST_F(ToolbarTest, CustomisationDialogChangesTheToolbarAndTheStoreAtOnce)
     EXPECT_TRUE(toolbar().button(QStringLiteral("KeyOffline"))->isVisible());
 }
 
-TEST_F(ToolbarTest, ToolbarMenuOffersCustomizeAsItsDefault)
+TEST_F(ToolbarTest, RightReleaseShowsTheToolbarMenuAndDoubleClickTheDialog)
 {
     start();
+    window->resize(1600, 600);
     window->show();
+    QCoreApplication::processEvents();
     QAction *customize = window->menus().action(QStringLiteral("menuRMCustomiz"));
     ASSERT_NE(customize, nullptr);
-    Q_EMIT toolbar().contextMenuRequested(QPoint(10, 10));
     QMenu *menu = window->menus().menu(QStringLiteral("menuTRmouse"));
+    // Over a button and over the toolbar's empty end: the button passes the
+    // right button on.
+    const QPoint empty(toolbar().width() - 5, toolbar().height() / 2);
+    QToolButton *back = toolbar().toolButton(QStringLiteral("KeyBack"));
+    QTest::mouseRelease(back, Qt::RightButton, {}, back->rect().center());
+    EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->defaultAction(), customize);
     menu->hide();
+    QTest::mouseRelease(&toolbar(), Qt::RightButton, {}, empty);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+
+    EXPECT_EQ(window->customizeDialog(), nullptr);
+    QTest::mouseDClick(&toolbar(), Qt::LeftButton, {}, empty);
+    ASSERT_NE(window->customizeDialog(), nullptr);
+    EXPECT_TRUE(window->customizeDialog()->isVisible());
+    EXPECT_FALSE(window->customizeDialog()->isModal());
+    window->customizeDialog()->close();
+    QCoreApplication::processEvents();
     window->menus().action(QStringLiteral("menuCustomize"))->trigger();
-    EXPECT_NE(window->customizeDialog(), nullptr) << "Options' entry opens the same dialog";
+    EXPECT_NE(window->customizeDialog(), nullptr) << "Options' entry opens the dialog too";
 }
 
 TEST_F(ToolbarTest, SkinDropsTakePicturesOnly)
@@ -382,6 +400,47 @@ TEST(ShippedSkins, LoadAsLightPictures)
                 sum += qGray(image.pixel(x, y));
         EXPECT_GT(sum / (image.width() * image.height()), 215) << name << " keeps text legible";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolbarTest, MenuKeysPopUpTheirMenusUnderTheButton)
+{
+    // The two buttons first in the bar, so their menus fit the screen where
+    // they are meant to show.
+    for (int position = 1; position <= 21; ++position)
+        store->WriteText(Settings::ToolbarKey, ToolbarButtonSet::valueName(position),
+                         QStringLiteral("False"));
+    store->WriteText(Settings::ToolbarKey, QStringLiteral(" 17"), QStringLiteral("True"));
+    store->WriteText(Settings::ToolbarKey, QStringLiteral(" 22"), QStringLiteral("True"));
+    start();
+    window->show();
+    QCoreApplication::processEvents();
+
+    QToolButton *size = toolbar().toolButton(QStringLiteral("KeyFontSize"));
+    ASSERT_TRUE(size->isVisible());
+    window->ToolbarButtonClick(QStringLiteral("KeyFontSize"));
+    QMenu *textSize = window->menus().menu(QStringLiteral("menuTextSize"));
+    EXPECT_TRUE(textSize->isVisible());
+    EXPECT_EQ(textSize->pos(), size->mapToGlobal(QPoint(0, size->height())));
+    EXPECT_EQ(textSize->defaultAction(), window->menus().action(QStringLiteral("menuMedium")));
+    textSize->hide();
+
+    // The Proxy menu comes with the internet settings; it is found by its name.
+    window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
+    auto *proxy =
+        new QMenu(QStringLiteral("&Proxy"), window->menus().menu(QStringLiteral("menuOptions")));
+    proxy->setObjectName(QStringLiteral("MenuProxy"));
+    proxy->addSeparator();
+    QAction *useProxy = proxy->addAction(QStringLiteral("&Use Proxy"));
+    window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
+    QToolButton *proxyButton = toolbar().toolButton(QStringLiteral("KeyProxy"));
+    EXPECT_TRUE(proxy->isVisible());
+    EXPECT_EQ(proxy->pos(), proxyButton->mapToGlobal(QPoint(0, proxyButton->height())));
+    EXPECT_EQ(proxy->defaultAction(), useProxy);
+    proxy->hide();
 }
 
 } // namespace
