@@ -88,7 +88,8 @@ OptionsDialog::OptionsDialog(SettingsStore &store, OptionsHost &host, OptionsPro
     layout->addWidget(m_panels, 1);
     layout->addLayout(buttons);
 
-    connect(m_tabs, &QTabBar::tabBarClicked, this,
+    // Clicks and the arrow keys on the tab strip both bring its page forward.
+    connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { showPage(m_tabs->tabData(index).toString()); });
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::OK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

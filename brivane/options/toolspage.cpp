@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSeparator = QStringLiteral("-");
@@ -125,8 +127,10 @@ void ToolsPage::Add()
     const QString file = chooseProgram();
     if (file.isEmpty())
         return;
-    const std::optional<QString> caption = askCaption(QFileInfo(file).fileName().chopped(
-        std::min<qsizetype>(4, QFileInfo(file).fileName().size())));
+    // The name less its last four characters: "editor.exe" offers "editor".
+    const QString name = QFileInfo(file).fileName();
+    const std::optional<QString> caption =
+        askCaption(name.left(std::max<qsizetype>(0, name.size() - 4)));
     if (!caption)
         return;
     append(*caption == kSeparator ? ToolEntry{kSeparator, kSeparator} : ToolEntry{*caption, file});

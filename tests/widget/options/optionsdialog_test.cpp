@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -396,6 +397,26 @@ TEST_F(OptionsDialogTest, DroppedPicturesBecomeSkinsAndOtherFilesChangeNothing)
     dialog.OK();
     EXPECT_EQ(text("ToolbarSkin"), picture);
     EXPECT_EQ(text("ClosebarSkin"), picture);
+}
+
+TEST_F(OptionsDialogTest, TheTabStripBringsItsPageForwardAndTheSkinPageLoadsThePictures)
+{
+    const QString picture = dirs.root() + QStringLiteral("/skin.png");
+    QImage image(6, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    store->WriteText(R, QStringLiteral("ToolbarSkin"), picture);
+    OptionsDialog &dialog = open();
+    EXPECT_EQ(dialog.currentKey(), QStringLiteral("KeyGeneral"));
+    EXPECT_TRUE(dialog.skinPage()->toolbarPreview()->picture().isNull());
+
+    auto *strip = dialog.findChild<QTabBar *>(QStringLiteral("TabStrip1"));
+    ASSERT_NE(strip, nullptr);
+    strip->setCurrentIndex(7);
+    EXPECT_EQ(dialog.currentKey(), QStringLiteral("KeySkin"));
+    EXPECT_EQ(dialog.skinPage()->toolbarPreview()->picture().size(), QSize(6, 3));
+    dialog.showPage(QStringLiteral("KeyNoSuchPage"));
+    EXPECT_EQ(dialog.currentKey(), QStringLiteral("KeySkin"));
 }
 
 TEST_F(OptionsDialogTest, OneDialogAtATimeEscapeCancelsEnterIsOk)
