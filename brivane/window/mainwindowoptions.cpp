@@ -22,7 +22,6 @@
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -121,13 +120,15 @@ void MainWindow::applySkins(const QString &toolbarSkin, const QString &closebarS
     // An empty path or a file that is no picture gives no picture.
     m_coolBar->setBackgroundPicture(QPixmap(toolbarSkin));
     m_closeBar->setPicture(QPixmap(closebarSkin));
-    for (QAbstractButton *button : {m_closeBar->closeAllButton(), m_closeBar->closeButton()})
-        button->setProperty("BackStyleII", true);
+    m_closeBar->layoutParts();
 }
 
-void MainWindow::registerDefaultBrowser(bool)
+void MainWindow::registerDefaultBrowser(bool on)
 {
-    // Wired when the desktop's default-browser registration lands.
+    if (on)
+        RegisterAsDefaultBrowser();
+    else
+        UnregisterAsDefaultBrowser();
 }
 
 void MainWindow::rebuildToolsMenu()
@@ -137,7 +138,7 @@ void MainWindow::rebuildToolsMenu()
 
 void MainWindow::rebuildProxyMenu()
 {
-    // Wired when the Proxy menu (RebuildProxyMenu) lands.
+    RebuildProxyMenu();
 }
 
 void MainWindow::applyCaptionPrefix(const QString &tile)
@@ -151,7 +152,7 @@ void MainWindow::applyCaptionPrefix(const QString &tile)
 
 void MainWindow::buildToolbar()
 {
-    // Wired when the standard toolbar's builder (BuildToolbar) lands.
+    BuildToolbarFromSettings();
 }
 
 void MainWindow::relayout()
