@@ -11,8 +11,6 @@ const QString kProxyServer = QStringLiteral("ProxyServer");
 const QString kProxyEnable = QStringLiteral("ProxyEnable");
 const QString kGlobalUserOffline = QStringLiteral("GlobalUserOffline");
 const QString kSavedLegacySettings = QStringLiteral("SavedLegacySettings");
-const QString kProxyIPTempAddress = QStringLiteral("ProxyIPTempAddress");
-const QString kProxyEnabled = QStringLiteral("ProxyEnabled");
 
 } // namespace
 
@@ -31,24 +29,24 @@ QStringList InternetSettings::proxies() const
 
 QString InternetSettings::chosenProxy() const
 {
-    const QString address = m_store.ReadText(Settings::Root, kProxyIPTempAddress);
+    const QString address = m_store.ReadText(Settings::Root, Settings::ProxyIPTempAddress.key());
     return address == kFailureMarker ? QString() : address;
 }
 
 void InternetSettings::setChosenProxy(const QString &address)
 {
-    m_store.WriteText(Settings::Root, kProxyIPTempAddress, address);
+    m_store.WriteText(Settings::Root, Settings::ProxyIPTempAddress.key(), address);
 }
 
 bool InternetSettings::proxyMarked() const
 {
-    const NumberRead marked = m_store.ReadNumber(Settings::Root, kProxyEnabled);
+    const NumberRead marked = m_store.ReadNumber(Settings::Root, Settings::ProxyEnabled.key());
     return !marked.failed() && *marked.value != 0;
 }
 
 void InternetSettings::setProxyMarked(bool on)
 {
-    m_store.WriteNumber(Settings::Root, kProxyEnabled, on ? -1 : 0);
+    m_store.WriteNumber(Settings::Root, Settings::ProxyEnabled.key(), on ? -1 : 0);
 }
 
 InternetSettings::SwitchResult InternetSettings::SwitchProxy(const QString &address, bool on)

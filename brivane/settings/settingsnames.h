@@ -61,6 +61,8 @@ inline constexpr NumberSetting FlashWindow{"FlashWindow"};
 // 1: tabs of one site share a renderer process (off unless set).
 inline constexpr NumberSetting OneRendererPerSite{"OneRendererPerSite"};
 inline constexpr NumberSetting DefauleBrowser{"DefauleBrowser"};
+// The mark of "&Use Proxy": -1 on, 0 off.
+inline constexpr NumberSetting ProxyEnabled{"ProxyEnabled"};
 inline constexpr NumberSetting Language{"Language"};
 inline constexpr NumberSetting Color{"Color"};
 inline constexpr NumberSetting WindowLeft{"WindowLeft"};
@@ -80,6 +82,8 @@ inline constexpr TextSetting NewUrl{"NewUrl"};
 // negated while closed.
 inline constexpr TextSetting PlugInBar{"PlugInBar"};
 inline constexpr TextSetting QuickSavePath{"QuickSavePath"};
+// The proxy chosen last from the Proxy menu.
+inline constexpr TextSetting ProxyIPTempAddress{"ProxyIPTempAddress"};
 inline constexpr TextSetting ToolbarSkin{"ToolbarSkin"};
 inline constexpr TextSetting ClosebarSkin{"ClosebarSkin"};
 // The drop box's left and top edges in twips, stored as text.

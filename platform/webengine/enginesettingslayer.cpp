@@ -90,6 +90,7 @@ QString EngineSettingsLayer::text(const QString &english) const
 void EngineSettingsLayer::apply(const EngineSettings &settings, Refresh refresh)
 {
     const bool proxyChanged = !m_applied || proxyFor(settings) != proxyFor(m_settings);
+    const bool animationsChanged = settings.animations != m_settings.animations;
     m_applied = true;
     m_settings = settings;
     QNetworkProxy::setApplicationProxy(proxyFor(settings));
@@ -114,7 +115,11 @@ void EngineSettingsLayer::apply(const EngineSettings &settings, Refresh refresh)
     for (const QPointer<QWebEnginePage> &page : std::as_const(m_pages)) {
         if (!settings.offline)
             page->setProperty(kOfflineShownProperty, QVariant());
-        applyToPage(page);
+        page->setAudioMuted(!settings.sounds);
+        // Pages already shown stop or move again at once; later ones follow the profile's script.
+        if (animationsChanged)
+            page->runJavaScript(styleScript(!settings.animations),
+                                QWebEngineScript::ApplicationWorld);
     }
 
     if (refresh == Refresh::Page && proxyChanged)
@@ -133,8 +138,8 @@ void EngineSettingsLayer::adopt(QWebEnginePage *page)
 
 void EngineSettingsLayer::applyToPage(QWebEnginePage *page)
 {
+    // A new page has nothing shown yet: the profile's script stills what it loads.
     page->setAudioMuted(!m_settings.sounds);
-    page->runJavaScript(styleScript(!m_settings.animations), QWebEngineScript::ApplicationWorld);
 }
 
 void EngineSettingsLayer::handleLoadFinished(QWebEnginePage *page, bool ok)

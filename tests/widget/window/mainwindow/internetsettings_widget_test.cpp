@@ -177,6 +177,30 @@ TEST_F(InternetSettingsWidgetTest, TheStoredStateMarksTheEntriesAtStartAndReache
     EXPECT_EQ(engine.cookiesCleared, 1);
 }
 
+TEST_F(InternetSettingsWidgetTest, TheEntriesStandWhereTheOptionsMenuPutsThem)
+{
+    start();
+    QStringList shown;
+    for (QAction *entry : window->menus().menu(QStringLiteral("menuOptions"))->actions())
+        shown << (entry->isSeparator() ? QStringLiteral("-")
+                  : entry->menu()      ? entry->menu()->objectName()
+                                       : entry->objectName());
+    const QString options = shown.join(QLatin1Char(' '));
+    EXPECT_NE(options.indexOf(QLatin1String(
+                  "menuClear - MenuProxy menuDownload - menuLoadImages menuLoadViedos "
+                  "menuLoadSounds menuLoadAnimations - menuShitList")),
+              -1)
+        << options.toStdString();
+    EXPECT_NE(
+        options.indexOf(QLatin1String("- menuDefauleBrowser - menuLanguage - menuInternetOptions")),
+        -1)
+        << options.toStdString();
+    QStringList clear;
+    for (QAction *entry : window->menus().menu(QStringLiteral("menuClear"))->actions())
+        clear << entry->objectName();
+    EXPECT_EQ(clear.join(QLatin1Char(' ')), "menuAddresses menuClearHistory menuCookies");
+}
+
 TEST_F(InternetSettingsWidgetTest, InternetOptionsWithoutANetworkToolSaysSo)
 {
     startWithEngine();

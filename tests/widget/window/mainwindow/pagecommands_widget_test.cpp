@@ -60,7 +60,8 @@ TEST_F(PageCommandsWidgetTest, EntriesStandWhereTheMenusPutThem)
     EXPECT_EQ(entries(QStringLiteral("menuFile")),
               "menuNew menuOpen(Ctrl+O) menuSaveAs(Ctrl+S) menuSave menuQuickSave(F6) "
               "menuQuickOpen - menuClose(Ctrl+W) menuCloseAll(Ctrl+F12) - MenuPageSetup "
-              "menuPrint menuPreview - menuBoss(F12) - menuProperties menuExitSave menuExit");
+              "menuPrint menuPreview - menuBoss(F12) - menuProperties menuOffline menuExitSave "
+              "menuExit");
     EXPECT_EQ(entries(QStringLiteral("menuSave")), "menuSaveWoImage menuSaveOnlyText");
     EXPECT_EQ(entries(QStringLiteral("menuQuickOpen")), "menuOpenFolders - menuQuickOpenItem0");
     EXPECT_EQ(entries(QStringLiteral("menuEdit")),
