@@ -61,8 +61,11 @@ PlugInHost::PlugInHost(PlugInHostSite site, QString folder, QObject *parent)
 PlugInHandles PlugInHost::handles() const
 {
     // Plug-ins find the container from its window id, so it gets a native
-    // window; its siblings (the pages) need none.
+    // window; its siblings (the pages) need none, and neither do its
+    // ancestors: the pages' area inside a native window of its own would have
+    // every frame of every page composed twice.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    m_site.plugInBox->setAttribute(Qt::WA_DontCreateNativeAncestors);
     return {static_cast<qlonglong>(m_site.mainWindow->winId()),
             static_cast<qlonglong>(m_site.plugInBox->winId())};
 }

@@ -6,6 +6,7 @@
 #include "brivane/plugins/plugincall.h"
 #include "brivane/plugins/pluginhost.h"
 #include "brivane/window/layout/viewarea.h"
+#include "brivane/window/tabs/tabstrip.h"
 #include "plugininstall.h"
 
 #include <QAction>
@@ -29,6 +30,10 @@ TEST_F(PlugInHostWindow, ToolsMenuPairsItemsWithSlotsAndEveryPlugInHearsTheFirst
     EXPECT_NE(slot(3)->property("PlugInBarhWnd").toLongLong(), 0);
     EXPECT_EQ(QWidget::find(static_cast<WId>(slot(3)->property("PlugInBarhWnd").toLongLong())),
               window->viewArea().plugInBox());
+    // The bar's window is the only native one inside: around the pages a
+    // native window would have every page frame composed once more.
+    EXPECT_FALSE(window->viewArea().testAttribute(Qt::WA_NativeWindow));
+    EXPECT_FALSE(window->tabStrip().testAttribute(Qt::WA_NativeWindow));
 }
 
 TEST_F(PlugInHostWindow, WithoutDescriptorsTheMenuShowsADisabledEmptyItem)
