@@ -120,10 +120,8 @@ void MainWindow::ProxyMenuClick(int index)
 
 void MainWindow::PopUpProxyMenu()
 {
-    if (QMenu *menu = m_menus.menu(QStringLiteral("MenuProxy"))) {
-        menu->setDefaultAction(m_menus.action(QStringLiteral("Proxy")));
-        menu->popup(QCursor::pos());
-    }
+    popUpUnderButton(m_menus.menu(QStringLiteral("MenuProxy")), QStringLiteral("KeyProxy"),
+                     m_menus.action(QStringLiteral("Proxy")));
 }
 
 bool MainWindow::SwitchProxy(const QString &address, bool on)

@@ -37,7 +37,6 @@ namespace {
 // rebar's units (pixels).
 constexpr int kCustomizedBandHeight = 50;
 const QString kHomeListPrefix = QStringLiteral("bmHomeList");
-const QString kProxyMenu = QStringLiteral("MenuProxy");
 
 // What the three side-bar keys ask of the plug-in host, with their menu entries.
 struct SideBarKey
@@ -167,21 +166,6 @@ void MainWindow::ToolbarButtonClick(const QString &key)
             key, size ? m_menus.action(QStringLiteral("menuMedium")) : nullptr);
         return;
     }
-    if (key == QStringLiteral("KeyProxy")) {
-        // The Proxy menu is looked up when asked for: it is built with the
-        // internet settings, not with the command table's other menus.
-        auto *proxy = findChild<QMenu *>(kProxyMenu);
-        QAction *useProxy = nullptr;
-        if (proxy)
-            for (QAction *entry : proxy->actions())
-                if (!entry->isSeparator()) {
-                    useProxy = entry;
-                    break;
-                }
-        popUpUnderButton(proxy, key, useProxy);
-        return;
-    }
-
     const CommandEntry *command = findByToolbarKey(key.toLatin1().constData());
     QAction *entry = command ? m_menus.action(QString::fromLatin1(command->objectName)) : nullptr;
     if (!entry)
