@@ -31,12 +31,16 @@ class PlugIns(BrivaneTestCase):
         self.open_bar_from_tools_menu()
 
     def test_a_search_in_the_side_bar_opens_in_the_program(self):
-        # Every request goes to a proxy of the test's own: the search engines'
-        # addresses are opened for real, and nothing leaves the machine.
+        # Every request goes to a proxy of the test's own, chosen as the
+        # program's proxy: the search engines' addresses are opened for real,
+        # and nothing leaves the machine.
         proxy = RecordingServer()
         self.addCleanup(proxy.stop)
-        self.env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--proxy-server=127.0.0.1:%d" % (
-            proxy.server.server_address[1])
+        internet = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings"
+        self.reg("mkkey", internet)
+        self.reg("set", internet, "ProxyServer", "--text",
+                 "127.0.0.1:%d" % proxy.server.server_address[1])
+        self.reg("set", internet, "ProxyEnable", "--number", "1")
         os.makedirs(os.path.dirname(self.store), exist_ok=True)
         # A language chosen before, so the engine tree is filled at once.
         with open(os.path.join(os.path.dirname(self.store), "Brivane2001PlugIn.ini"), "w") as ini:

@@ -145,7 +145,9 @@ menuBrivaneOptions "&Brivane Options...")rows"},
     {"menuClear", R"rows(menuAddresses "&Addresses"
 menuClearHistory "&History"
 menuCookies "C&ookies")rows"},
-    {"MenuProxy", ""},
+    // The stored proxies follow the separator, added at start.
+    {"MenuProxy", R"rows(Proxy "&Use Proxy"
+-)rows"},
     {"menuDownload", R"rows(menuIE "Load Default"
 menuFlashGet "FlashGet"
 menuNetants "Netants")rows"},

@@ -192,7 +192,7 @@ TEST_F(InternetSettingsWidgetTest, TheEntriesStandWhereTheOptionsMenuPutsThem)
               -1)
         << options.toStdString();
     EXPECT_NE(
-        options.indexOf(QLatin1String("- menuDefauleBrowser - menuLanguage - menuInternetOptions")),
+        options.indexOf(QLatin1String("- menuDefauleBrowser - menuStLanguage - menuInternetOptions")),
         -1)
         << options.toStdString();
     QStringList clear;
