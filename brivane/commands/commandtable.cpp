@@ -297,6 +297,8 @@ const auto kTable = std::to_array<CommandEntry>({
     command("menuKeyNetants", "menuKeys", "Netants", "", &T::RunNetAnts, "KeyNetants"),
     command("menuKeyFlashGet", "menuKeys", "FlashGet", "", &T::RunFlashGet, "KeyFlashGet"),
     command("menuKeyProxy", "menuKeys", "&Proxy", "", &T::PopUpProxyMenu, "KeyProxy"),
+    command("menuKeyFontSize", "menuKeys", "Te&xt Size", "", &T::PopUpTextSizeMenu, "KeyFontSize"),
+    command("menuKeyEncode", "menuKeys", "&Encoding", "", &T::PopUpEncodingMenu, "KeyEncode"),
     command("menuPrintKey", "menuKeys", "&Print...", "Ctrl+P", &T::Print),
     command("menuTextLargerKey", "menuKeys", "Larger Text", "Ctrl++", &T::TextSizeLarger),
     command("menuTextLargerEqualKey", "menuKeys", "Larger Text", "Ctrl+=", &T::TextSizeLarger),

@@ -99,6 +99,9 @@ public:
     // default-browser registration.
     virtual void ProxyMenuClick(int index) = 0;
     virtual void PopUpProxyMenu() = 0;
+    // The View menu's text sizes and encodings, popped up under their keys.
+    virtual void PopUpTextSizeMenu() = 0;
+    virtual void PopUpEncodingMenu() = 0;
     virtual void ToggleOffline() = 0;
     virtual void ToggleMedia(int entry) = 0;
     virtual void ClearCookies() = 0;

@@ -48,6 +48,8 @@ class CoolBarPersistence;
 class CoolBarStoreSettings;
 class CustToolbar;
 class StandardToolbar;
+class TransTBWrapper;
+class QToolBar;
 struct ToolbarStyle;
 class UiLanguage;
 class PageEvents;
@@ -206,6 +208,8 @@ public:
     // Internet settings (mainwindownet.cpp).
     void ProxyMenuClick(int index) override;
     void PopUpProxyMenu() override;
+    void PopUpTextSizeMenu() override;
+    void PopUpEncodingMenu() override;
     void ToggleOffline() override;
     void ToggleMedia(int entry) override;
     void ClearCookies() override;
@@ -290,6 +294,9 @@ private:
     void setActionEnabled(WindowHandler command, bool enabled);
     void placeTabStrip(bool onTop);
     void createToolbar();
+    // Puts a toolbar into a band of the rebar through a transparent wrapper.
+    TransTBWrapper *wrapInBand(QToolBar *toolbar, const QString &name, bool listStyle,
+                               const QString &band);
     void loadSkins();
     void popUpUnderButton(QMenu *menu, const QString &key, QAction *defaultEntry);
     void OpenAllHomePages();
@@ -370,6 +377,7 @@ private:
     CoolBar *m_coolBar = nullptr;
     CloseBar *m_closeBar = nullptr;
     StandardToolbar *m_toolbar = nullptr;
+    TransTBWrapper *m_toolbarWrapper = nullptr;
     QPointer<CustToolbar> m_custToolbar;
     SkinDropTarget *m_toolbarSkinDrop = nullptr;
     SkinDropTarget *m_closebarSkinDrop = nullptr;

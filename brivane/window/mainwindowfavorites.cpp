@@ -41,7 +41,7 @@ void MainWindow::createCollectionMenus()
                                  QStringLiteral("Mylove"), QString());
     connect(m_mylove, &MenuItemArray::clicked, this, &MainWindow::OpenFavorite);
     m_linksBar = new LinksBar(m_coolBar);
-    m_coolBar->setBandChild(CoolBarBands::Links, m_linksBar);
+    wrapInBand(m_linksBar, QStringLiteral("TransTBWrapper2"), true, CoolBarBands::Links);
     connect(m_linksBar, &LinksBar::addressChosen, this, &MainWindow::openChosenAddress);
 }
 

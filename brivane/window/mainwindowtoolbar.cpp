@@ -4,6 +4,8 @@
 
 #include "brivane/window/mainwindow.h"
 
+#include "brivane/window/layout/transtbwrapper.h"
+
 #include "brivane/commands/commandtable.h"
 #include "brivane/commands/toolbarbuttons.h"
 #include "brivane/language/uilanguage.h"
@@ -16,6 +18,7 @@
 #include "brivane/window/layout/closebar.h"
 #include "brivane/window/layout/coolbar.h"
 #include "brivane/window/layout/coolbarbands.h"
+#include "brivane/window/layout/transtbwrapper.h"
 #include "brivane/window/tabs/tabmanager.h"
 #include "brivane/window/tabs/tabwidthrule.h"
 #include "brivane/window/toolbar/custtoolbar.h"
@@ -55,7 +58,8 @@ const SideBarKey kSideBarKeys[] = {
 void MainWindow::createToolbar()
 {
     m_toolbar = new StandardToolbar(m_coolBar);
-    m_coolBar->setBandChild(CoolBarBands::Toolbar, m_toolbar);
+    m_toolbarWrapper =
+        wrapInBand(m_toolbar, QStringLiteral("TransTBWrapper1"), false, CoolBarBands::Toolbar);
     connect(m_toolbar, &StandardToolbar::buttonClicked, this, &MainWindow::ToolbarButtonClick);
     connect(m_toolbar, &StandardToolbar::dropDownOpening, this, &MainWindow::ToolbarButtonDropDown);
     connect(m_toolbar, &StandardToolbar::menuItemClicked, this, &MainWindow::ToolbarMenuClick);
@@ -122,10 +126,26 @@ bool MainWindow::dropClosebarSkin(const QString &path)
     return m_closebarSkinDrop->takeFile(path);
 }
 
+TransTBWrapper *MainWindow::wrapInBand(QToolBar *toolbar, const QString &name, bool listStyle,
+                                       const QString &band)
+{
+    // Flat over the rebar's background, so that its skin shows through.
+    auto *wrapper = new TransTBWrapper(m_coolBar);
+    wrapper->setObjectName(name);
+    wrapper->setListStyle(listStyle);
+    wrapper->setTransparent(true);
+    wrapper->setToolbar(toolbar);
+    m_coolBar->setBandChild(band, wrapper);
+    wrapper->fitBand();
+    return wrapper;
+}
+
 void MainWindow::BuildToolbar(bool showCaptions, bool captionsRight, bool colourIcons)
 {
+    m_toolbarWrapper->setListStyle(captionsRight);
     m_toolbar->build(ToolbarStyle{showCaptions, captionsRight, colourIcons},
                      [this](const QString &text) { return m_language.LangText(text); });
+    m_toolbarWrapper->fitBand();
 }
 
 void MainWindow::BuildToolbarFromSettings()
@@ -143,6 +163,20 @@ void MainWindow::popUpUnderButton(QMenu *menu, const QString &key, QAction *defa
         return;
     menu->setDefaultAction(defaultEntry);
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void MainWindow::PopUpTextSizeMenu()
+{
+    RefreshViewMenuMarks();
+    popUpUnderButton(m_menus.menu(QStringLiteral("menuTextSize")), QStringLiteral("KeyFontSize"),
+                     m_menus.action(QStringLiteral("menuMedium")));
+}
+
+void MainWindow::PopUpEncodingMenu()
+{
+    RefreshViewMenuMarks();
+    popUpUnderButton(m_menus.menu(QStringLiteral("menuPageLanuage")), QStringLiteral("KeyEncode"),
+                     nullptr);
 }
 
 void MainWindow::ToolbarButtonClick(const QString &key)

@@ -91,6 +91,14 @@ QWidget *CoolBar::bandChild(const QString &key) const
     return parts ? parts->child.data() : nullptr;
 }
 
+QString CoolBar::bandOf(const QWidget *child) const
+{
+    for (int index = 0; index < m_parts.size(); ++index)
+        if (child && m_parts[index].child == child)
+            return m_model.band(index).key;
+    return {};
+}
+
 void CoolBar::setBandCaption(const QString &key, const QString &caption)
 {
     if (Parts *parts = partsOf(key)) {
@@ -112,6 +120,12 @@ void CoolBar::translateTexts(const TextMap &map)
             parts.caption = map(parts.caption);
     }
     relayout();
+}
+
+int CoolBar::bandMinimumHeight(const QString &key) const
+{
+    const Parts *parts = partsOf(key);
+    return parts ? parts->minHeight : 0;
 }
 
 void CoolBar::setBandMinimumHeight(const QString &key, int pixels)

@@ -44,12 +44,15 @@ public:
     // passed over.
     void setBandChild(const QString &key, QWidget *child);
     QWidget *bandChild(const QString &key) const;
+    // The key of the band whose child this is, or empty.
+    QString bandOf(const QWidget *child) const;
     void setBandCaption(const QString &key, const QString &caption);
     QString bandCaption(const QString &key) const;
     // The band captions, band by band; the bar keeps its own font.
     void translateTexts(const TextMap &map) override;
     bool takesWindowFont() const override { return false; }
     void setBandMinimumHeight(const QString &key, int pixels);
+    int bandMinimumHeight(const QString &key) const;
 
     // `DragURLBox`, shown and hidden with the address band.
     QWidget *dragHandle() const { return m_dragHandle; }

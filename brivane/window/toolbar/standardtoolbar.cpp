@@ -17,8 +17,6 @@ StandardToolbar::StandardToolbar(QWidget *parent) : QToolBar(parent)
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(kIconSize, kIconSize));
-    // Flat over the rebar's own background, so its skin shows through.
-    setStyleSheet(QStringLiteral("QToolBar#Toolbar1 { background: transparent; border: 0px; }"));
 
     for (const ToolbarButton &entry : toolbarButtons()) {
         QAction *action = nullptr;

@@ -89,7 +89,16 @@ TEST_F(ToolbarTest, FirstStartShowsSixteenButtonsWithCaptionsBelowAndGreyIcons)
     EXPECT_EQ(toolbar().button(QStringLiteral("KeyFullScreen"))->text(), QStringLiteral("Full"));
     EXPECT_EQ(toolbar().button(QStringLiteral("KeyFullScreen"))->toolTip(),
               QStringLiteral("Full Screen"));
-    EXPECT_EQ(window->coolBar().bandChild(QStringLiteral("CoolToolbar")), &toolbar());
+    // In the first band through its transparent wrapper, which the band fits.
+    QWidget *band = window->coolBar().bandChild(QStringLiteral("CoolToolbar"));
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->objectName(), QStringLiteral("TransTBWrapper1"));
+    EXPECT_EQ(toolbar().parentWidget(), band);
+    EXPECT_EQ(window->coolBar().bandMinimumHeight(QStringLiteral("CoolToolbar")),
+              toolbar()
+                  .widgetForAction(toolbar().button(QStringLiteral("KeyStop")))
+                  ->sizeHint()
+                  .height());
 
     const QIcon icon = toolbar().button(QStringLiteral("KeyStop"))->icon();
     ASSERT_FALSE(icon.isNull()) << "the fallback icon theme gives every name";
@@ -428,18 +437,14 @@ TEST_F(ToolbarTest, MenuKeysPopUpTheirMenusUnderTheButton)
     EXPECT_EQ(textSize->defaultAction(), window->menus().action(QStringLiteral("menuMedium")));
     textSize->hide();
 
-    // The Proxy menu comes with the internet settings; it is found by its name.
+    // The Proxy menu, "&Use Proxy" its default entry.
     window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
-    auto *proxy =
-        new QMenu(QStringLiteral("&Proxy"), window->menus().menu(QStringLiteral("menuOptions")));
-    proxy->setObjectName(QStringLiteral("MenuProxy"));
-    proxy->addSeparator();
-    QAction *useProxy = proxy->addAction(QStringLiteral("&Use Proxy"));
-    window->ToolbarButtonClick(QStringLiteral("KeyProxy"));
+    QMenu *proxy = window->menus().menu(QStringLiteral("MenuProxy"));
+    ASSERT_TRUE(proxy);
     QToolButton *proxyButton = toolbar().toolButton(QStringLiteral("KeyProxy"));
     EXPECT_TRUE(proxy->isVisible());
     EXPECT_EQ(proxy->pos(), proxyButton->mapToGlobal(QPoint(0, proxyButton->height())));
-    EXPECT_EQ(proxy->defaultAction(), useProxy);
+    EXPECT_EQ(proxy->defaultAction(), window->menus().action(QStringLiteral("Proxy")));
     proxy->hide();
 }
 
