@@ -3,6 +3,7 @@
 
 #include "brivane/options/flatbutton.h"
 #include "brivane/options/optionslists.h"
+#include "brivane/options/settingcontrols.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -20,14 +21,6 @@ namespace {
 
 // What a dragged "reload" link of a page carries; it is no address.
 const QString kReloadScript = QStringLiteral("javascript:location.reload()");
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList entries;
-    for (int row = 0; row < list->count(); ++row)
-        entries.append(list->item(row)->text());
-    return entries;
-}
 
 } // namespace
 
@@ -100,7 +93,7 @@ GeneralPage::GeneralPage(const OptionsPrompts &prompts, QWidget *parent)
 
 QStringList GeneralPage::homePages() const
 {
-    return texts(m_list);
+    return SettingControls::texts(m_list);
 }
 
 void GeneralPage::setHomePages(const QStringList &pages)

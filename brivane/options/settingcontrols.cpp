@@ -6,10 +6,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <limits>
 
 namespace SettingControls {
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries.append(list->item(row)->text());
+    return entries;
+}
 
 void show(QCheckBox *box, const NumberRead &number)
 {

@@ -8,10 +8,12 @@
 #include "brivane/settings/settingsstore.h"
 
 #include <QString>
+#include <QStringList>
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
+class QListWidget;
 
 namespace SettingControls {
 
@@ -20,6 +22,8 @@ void show(QCheckBox *box, const NumberRead &number);
 // option is disabled).
 void show(QButtonGroup *group, const NumberRead &number);
 void show(QLineEdit *field, const QString &text);
+// The rows of a list page's list, top to bottom.
+QStringList texts(const QListWidget *list);
 
 void write(SettingsStore::Batch &batch, const QString &name, const QCheckBox *box);
 void write(SettingsStore::Batch &batch, const QString &name, const QButtonGroup *group);

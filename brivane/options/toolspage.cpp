@@ -2,6 +2,7 @@
 #include "brivane/options/taborder.h"
 
 #include "brivane/options/flatbutton.h"
+#include "brivane/options/settingcontrols.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,14 +22,6 @@ namespace {
 
 const QString kSeparator = QStringLiteral("-");
 const QString kProgramFilter = QStringLiteral("Program|*.exe|All File|*.*");
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList entries;
-    for (int row = 0; row < list->count(); ++row)
-        entries.append(list->item(row)->text());
-    return entries;
-}
 
 } // namespace
 
@@ -178,8 +171,10 @@ void ToolsPage::Down()
 void ToolsPage::move(int step)
 {
     const int row = m_captions->currentRow();
-    const std::optional<int> byCaption = OptionsLists::moveTarget(texts(m_captions), row, step);
-    const std::optional<int> byPath = OptionsLists::moveTarget(texts(m_paths), row, step);
+    const std::optional<int> byCaption =
+        OptionsLists::moveTarget(SettingControls::texts(m_captions), row, step);
+    const std::optional<int> byPath =
+        OptionsLists::moveTarget(SettingControls::texts(m_paths), row, step);
     if (!byCaption || !byPath)
         return;
     m_captions->insertItem(*byCaption, m_captions->takeItem(row));
