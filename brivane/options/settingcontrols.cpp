@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 
 #include <limits>
 
@@ -18,6 +21,34 @@ QStringList texts(const QListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         entries.append(list->item(row)->text());
     return entries;
+}
+
+bool takeFileDrop(QEvent *event, const std::function<void(const QStringList &)> &dropped)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        QStringList files;
+        for (const QUrl &url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        dropped(files);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void show(QCheckBox *box, const NumberRead &number)

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
+class QEvent;
 class QLineEdit;
 class QListWidget;
 
@@ -24,6 +27,9 @@ void show(QButtonGroup *group, const NumberRead &number);
 void show(QLineEdit *field, const QString &text);
 // The rows of a list page's list, top to bottom.
 QStringList texts(const QListWidget *list);
+// Takes drags of files over a list page's list, and on a drop hands on the
+// local files dropped; false for any other event.
+bool takeFileDrop(QEvent *event, const std::function<void(const QStringList &)> &dropped);
 
 void write(SettingsStore::Batch &batch, const QString &name, const QCheckBox *box);
 void write(SettingsStore::Batch &batch, const QString &name, const QButtonGroup *group);

@@ -4,16 +4,13 @@
 #include "brivane/options/flatbutton.h"
 #include "brivane/options/settingcontrols.h"
 
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -197,28 +194,8 @@ bool ToolsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_captions->viewport())
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDropEvent *>(event);
-        if (!drag->mimeData()->hasUrls())
-            return QWidget::eventFilter(watched, event);
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
+    if (SettingControls::takeFileDrop(event,
+                                      [this](const QStringList &files) { dropFiles(files); }))
         return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        QStringList files;
-        for (const QUrl &url : drop->mimeData()->urls())
-            if (url.isLocalFile())
-                files.append(url.toLocalFile());
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        dropFiles(files);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
