@@ -4,8 +4,6 @@
 
 #include "brivane/window/mainwindow.h"
 
-#include "brivane/window/layout/transtbwrapper.h"
-
 #include "brivane/commands/commandtable.h"
 #include "brivane/commands/toolbarbuttons.h"
 #include "brivane/language/uilanguage.h"
@@ -20,11 +18,13 @@
 #include "brivane/window/layout/coolbarbands.h"
 #include "brivane/window/layout/transtbwrapper.h"
 #include "brivane/window/tabs/tabmanager.h"
+#include "brivane/window/tabs/tabstrip.h"
 #include "brivane/window/tabs/tabwidthrule.h"
 #include "brivane/window/toolbar/custtoolbar.h"
 #include "brivane/window/toolbar/skindroptarget.h"
 #include "brivane/window/toolbar/standardtoolbar.h"
 #include "brivane/window/toolbar/toolbarbuttonset.h"
+#include "brivane/window/toolbar/toolbaricons.h"
 #include "brivane/window/toolbar/toolbarstyle.h"
 #include "platform/browserview.h"
 
@@ -143,6 +143,9 @@ TransTBWrapper *MainWindow::wrapInBand(QToolBar *toolbar, const QString &name, b
 void MainWindow::BuildToolbar(bool showCaptions, bool captionsRight, bool colourIcons)
 {
     m_toolbarWrapper->setListStyle(captionsRight);
+    const QList<QIcon> otherImages = ToolbarIcons::otherImages();
+    m_strip->setImageList(otherImages);
+    m_linksBar->setImageList(otherImages);
     m_toolbar->build(ToolbarStyle{showCaptions, captionsRight, colourIcons},
                      [this](const QString &text) { return m_language.LangText(text); });
     m_toolbarWrapper->fitBand();

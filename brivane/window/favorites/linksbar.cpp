@@ -35,6 +35,21 @@ void LinksBar::BuildLinksBar(const QString &linksFolder)
         button->setData(name);
         button->setToolTip(name.chopped(InternetShortcut::kExtension.size()));
     }
+    showLinkImages();
+}
+
+void LinksBar::setImageList(const QList<QIcon> &images)
+{
+    m_images = images;
+    showLinkImages();
+}
+
+void LinksBar::showLinkImages()
+{
+    const QIcon picture = m_images.value(kLinkImage);
+    for (QAction *button : actions())
+        if (button != m_openAll)
+            button->setIcon(picture);
 }
 
 void LinksBar::LinksBarClick(QAction *button)

@@ -4,6 +4,8 @@
 // with the start of its name and tagged with its file name. A button opens
 // its shortcut's address; "Open All" opens every shortcut's, in order.
 
+#include <QIcon>
+#include <QList>
 #include <QToolBar>
 
 class LinksBar : public QToolBar
@@ -13,6 +15,9 @@ public:
     explicit LinksBar(QWidget *parent = nullptr);
 
     void BuildLinksBar(const QString &linksFolder);
+    // The bar's image list; a link shows the picture at kLinkImage.
+    void setImageList(const QList<QIcon> &images);
+    static constexpr int kLinkImage = 6;
     void LinksBarClick(QAction *button);
     // The button with this key ("Key1" is "Open All"), or null.
     QAction *button(const QString &key) const;
@@ -23,6 +28,9 @@ Q_SIGNALS:
 private:
     void open(const QString &fileName);
 
+    void showLinkImages();
+
     QString m_folder;
+    QList<QIcon> m_images;
     QAction *m_openAll;
 };

@@ -68,6 +68,8 @@ public:
     bool clicksEnabled() const { return m_clicksEnabled; }
 
     int rowCount() const { return m_layout.rowCount; }
+    // The picture of the tab at this index from the image list, or none.
+    QIcon iconOf(int index) const;
     QRect tabRect(int index) const;
     // Where a tab's caption is drawn: the tab less its padding, its icon and
     // the offset of a pressed button. The caption is drawn as the caption
@@ -112,7 +114,6 @@ private:
 
     Metrics metrics() const;
     bool showsTabs() const { return effectiveTabStyle() == TabStyle::Tabs; }
-    QIcon iconOf(int index) const;
     int preferredWidth(int index) const;
     QRect paddedRect(int index) const;
     TabRowLayout::Result arrangeFor(int width) const;

@@ -7,6 +7,26 @@ namespace {
 // Logical sizes the toolbar uses, each also at twice the size for 2x screens.
 constexpr int kSizes[] = {16, 24, 32, 48};
 const QString kFallbackTheme = QStringLiteral("Adwaita");
+
+// The theme's picture at `pixels` square. A theme's nearest picture may be
+// smaller (some names come at 24 and 48 only); then its next larger one is
+// scaled down, which stays sharp where scaling up would blur.
+QPixmap sharpPixmap(const QIcon &themed, int pixels)
+{
+    QPixmap picture = themed.pixmap(QSize(pixels, pixels));
+    if (picture.width() < pixels) {
+        QSize larger;
+        for (const QSize &available : themed.availableSizes())
+            if (available.width() >= pixels &&
+                (larger.isEmpty() || available.width() < larger.width()))
+                larger = available;
+        if (!larger.isEmpty())
+            picture = themed.pixmap(larger).scaled(pixels, pixels, Qt::KeepAspectRatio,
+                                                   Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
 } // namespace
 
 namespace ToolbarIcons {
@@ -49,24 +69,40 @@ QImage greyed(const QImage &image)
     return grey;
 }
 
+QList<QIcon> otherImages()
+{
+    static const char *const names[] = {
+        "go-previous", "go-next",       "process-stop",   "view-refresh",
+        "go-home",     "document-save", "user-bookmarks", "text-html",
+    };
+    QList<QIcon> images;
+    for (const char *name : names)
+        images.append(icon(name, true));
+    return images;
+}
+
 QIcon icon(const char *name, bool colour)
 {
     ensureThemeFallback();
     const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
-    if (colour || themed.isNull())
+    if (themed.isNull())
         return themed;
+    // Pictures at every size the program draws, each also at twice the
+    // pixels, so that a 2x screen never gets a smaller picture scaled up.
     QIcon result;
     for (int size : kSizes) {
         for (int scale : {1, 2}) {
-            const QPixmap coloured = themed.pixmap(QSize(size, size) * scale);
+            const QPixmap coloured = sharpPixmap(themed, size * scale);
             if (coloured.isNull())
                 continue;
+            if (colour) {
+                result.addPixmap(coloured, QIcon::Normal);
+                continue;
+            }
             QPixmap grey = QPixmap::fromImage(greyed(coloured.toImage()));
             grey.setDevicePixelRatio(1);
-            QPixmap plain = coloured;
-            plain.setDevicePixelRatio(1);
             result.addPixmap(grey, QIcon::Normal);
-            result.addPixmap(plain, QIcon::Active);
+            result.addPixmap(coloured, QIcon::Active);
         }
     }
     return result;

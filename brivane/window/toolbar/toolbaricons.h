@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 
 namespace ToolbarIcons {
 
@@ -13,6 +14,10 @@ namespace ToolbarIcons {
 void ensureThemeFallback();
 // `name` in colour, or grey with colour under the mouse.
 QIcon icon(const char *name, bool colour);
+// The image list of the tab strip and the links bar, by index: 3 a tab
+// whose page worked in the background, 6 a link, 7 a tab at rest; the
+// others stand in their usual places for whoever picks them.
+QList<QIcon> otherImages();
 // A desaturated, slightly lightened copy that keeps the transparency.
 QImage greyed(const QImage &image);
 

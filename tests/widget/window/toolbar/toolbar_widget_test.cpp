@@ -2,7 +2,9 @@
 // keys and drop-down items, the side-bar group, the customisation dialog
 // and the skins.
 
+#include "brivane/window/favorites/linksbar.h"
 #include "brivane/window/layout/coolbar.h"
+#include "brivane/window/tabs/tabstrip.h"
 #include "brivane/window/toolbar/custtoolbar.h"
 #include "brivane/window/toolbar/standardtoolbar.h"
 #include "brivane/window/toolbar/toolbaricons.h"
@@ -111,6 +113,36 @@ TEST_F(ToolbarTest, FirstStartShowsSixteenButtonsWithCaptionsBelowAndGreyIcons)
             EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         }
     }
+}
+
+TEST_F(ToolbarTest, TabStripAndLinksBarShowTheOtherImages)
+{
+    dirs.writeFile(QStringLiteral("Favorites/Links/Qt.url"),
+                   "[InternetShortcut]\r\nURL=https://qt/\r\n");
+    start();
+    const QList<QIcon> images = ToolbarIcons::otherImages();
+    ASSERT_EQ(images.size(), 8);
+    for (const QIcon &image : images) {
+        EXPECT_FALSE(image.isNull()) << "the fallback icon theme gives every name";
+        EXPECT_GE(image.pixmap(QSize(16, 16), 2.0).width(), 32) << "sharp at twice the scale";
+    }
+
+    const TabStrip &strip = window->tabStrip();
+    TabStripModel &model = tabs().model();
+    ASSERT_EQ(model.count(), 1);
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+    EXPECT_EQ(picture(strip.iconOf(0)), picture(images.at(TabStripModel::kIconAtRest)));
+    model.setIcon(0, TabStripModel::kIconBackgroundProgress);
+    EXPECT_EQ(picture(strip.iconOf(0)), picture(images.at(TabStripModel::kIconBackgroundProgress)));
+    EXPECT_NE(picture(strip.iconOf(0)), picture(images.at(TabStripModel::kIconAtRest)));
+
+    // A link shows the link picture beside its caption; "Open All" none.
+    LinksBar &links = window->linksBar();
+    ASSERT_NE(links.button(QStringLiteral("Key2")), nullptr);
+    EXPECT_EQ(picture(links.button(QStringLiteral("Key2"))->icon()),
+              picture(images.at(LinksBar::kLinkImage)));
+    EXPECT_TRUE(links.button(QStringLiteral("Key1"))->icon().isNull());
+    EXPECT_EQ(links.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 TEST_F(ToolbarTest, StoredSetAndStyleApplyAtStart)
@@ -319,8 +351,10 @@ TEST_F(ToolbarTest, CustomisationDialogChangesTheToolbarAndTheStoreAtOnce)
     EXPECT_TRUE(toolbar().button(QStringLiteral("KeyOffline"))->isVisible());
 }
 
-TEST_F(ToolbarTest, RightReleaseShowsTheToolbarMenuAndDoubleClickTheDialog)
+TEST_F(ToolbarTest, RightReleaseOverEitherToolbarShowsItsMenuAndDoubleClickTheDialog)
 {
+    dirs.writeFile(QStringLiteral("Favorites/Links/Qt.url"),
+                   "[InternetShortcut]\r\nURL=https://qt/\r\n");
     start();
     window->resize(1600, 600);
     window->show();
@@ -328,17 +362,28 @@ TEST_F(ToolbarTest, RightReleaseShowsTheToolbarMenuAndDoubleClickTheDialog)
     QAction *customize = window->menus().action(QStringLiteral("menuRMCustomiz"));
     ASSERT_NE(customize, nullptr);
     QMenu *menu = window->menus().menu(QStringLiteral("menuTRmouse"));
-    // Over a button and over the toolbar's empty end: the button passes the
-    // right button on.
+    // Over a button (which passes the right button on) and over each bar's
+    // empty end.
+    LinksBar &links = window->linksBar();
+    QWidget *back = toolbar().toolButton(QStringLiteral("KeyBack"));
+    QWidget *link = links.widgetForAction(links.button(QStringLiteral("Key2")));
+    ASSERT_NE(link, nullptr);
     const QPoint empty(toolbar().width() - 5, toolbar().height() / 2);
-    QToolButton *back = toolbar().toolButton(QStringLiteral("KeyBack"));
-    QTest::mouseRelease(back, Qt::RightButton, {}, back->rect().center());
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->defaultAction(), customize);
-    menu->hide();
-    QTest::mouseRelease(&toolbar(), Qt::RightButton, {}, empty);
-    EXPECT_TRUE(menu->isVisible());
-    menu->hide();
+    const std::pair<QWidget *, QPoint> places[] = {
+        {back, back->rect().center()},
+        {&toolbar(), empty},
+        {link, link->rect().center()},
+        {&links, QPoint(links.width() - 5, links.height() / 2)},
+    };
+    for (const auto &[widget, pos] : places) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        QTest::mousePress(widget, Qt::RightButton, {}, pos);
+        QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->defaultAction(), customize);
+        menu->hide();
+    }
+    EXPECT_EQ(tabs().model().count(), 1) << "a right click on a link opens nothing";
 
     EXPECT_EQ(window->customizeDialog(), nullptr);
     QTest::mouseDClick(&toolbar(), Qt::LeftButton, {}, empty);
