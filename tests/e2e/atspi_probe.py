@@ -5,6 +5,9 @@ its first use).
 
     atspi_probe.py PID tabs          prints the tab list as JSON: [[name, selected], ...]
     atspi_probe.py PID press NAME    runs the default action of the tab named NAME
+    atspi_probe.py PID menus [shown] prints the menu bar as JSON: [[depth, kind, name, keys], ...],
+                                     kind ">" a submenu, "-" a separator; with "shown" only what
+                                     is on the screen now (the entries of an open menu)
 """
 
 import json
@@ -52,10 +55,36 @@ def tabs(strip):
     return result
 
 
+def menu_rows(node, depth, rows, shown_only):
+    """The entries below a menu, depth first, as the user meets them. An
+    entry counts as visible only while its menu is open."""
+    for index in range(node.get_child_count()):
+        entry = node.get_child_at_index(index)
+        if entry is None:
+            continue
+        if shown_only and not entry.get_state_set().contains(Atspi.StateType.VISIBLE):
+            continue
+        action = entry.get_action_iface()
+        keys = action.get_key_binding(0) if action and action.get_n_actions() else ""
+        # An entry with a submenu holds the submenu's own node, whose
+        # children are its entries.
+        submenu = entry.get_child_at_index(0) if entry.get_child_count() == 1 else None
+        kind = "-" if entry.get_role() == Atspi.Role.SEPARATOR else (">" if submenu else "")
+        rows.append([depth, kind, entry.get_name(), keys])
+        if submenu is not None:
+            menu_rows(submenu, depth + 1, rows, shown_only)
+    return rows
+
+
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     Atspi.init()
     app = application(pid)
+    if command == "menus":
+        bar = find(app, Atspi.Role.MENU_BAR, "") if app else None
+        shown_only = sys.argv[3:] == ["shown"]
+        print(json.dumps(menu_rows(bar, 0, [], shown_only) if bar is not None else None))
+        return 0 if bar is not None else 1
     # The main window's tab strip, not the side bar's page tabs.
     strip = find(app, Atspi.Role.PAGE_TAB_LIST, "Tabs") if app else None
     if strip is None:
