@@ -8,17 +8,17 @@ namespace {
 using Kind = ToolbarButton::Kind;
 
 constexpr auto kNewItems = std::to_array<ToolbarDropItem>({
-    {"&Blank", "bmBlank"},
-    {"&Current", "bmCurrent"},
-    {"&Home", "bmHome"},
-    {"C&lipboard", "bmClip"},
+    {"&Blank", "bmBlank", "menuNewBlank"},
+    {"&Current", "bmCurrent", "menuNewCurrent"},
+    {"&Home", "bmHome", "menuNewHome"},
+    {"C&lipboard", "bmClip", "menuNewClipboard"},
 });
 // The home pages follow, added each time the list opens.
 constexpr auto kHomeItems = std::to_array<ToolbarDropItem>({{"&Open All", "bmOpenAll"}});
 constexpr auto kAddItems = std::to_array<ToolbarDropItem>({
-    {"F&avorites", "AddFavorites"},
-    {"Lumo&Groups", "AddLumoGroup"},
-    {"&ShitList", "bmShitList"},
+    {"F&avorites", "AddFavorites", "menuAddtoMyLove"},
+    {"Lumo&Groups", "AddLumoGroup", "menuatm2"},
+    {"&ShitList", "bmShitList", "menuAddToSl2"},
 });
 
 constexpr ToolbarButton button(int position, const char *key, Kind kind, const char *caption,
@@ -109,5 +109,16 @@ const ToolbarButton *toolbarButtonByKey(const char *key)
     for (const ToolbarButton &entry : kButtons)
         if (std::strcmp(entry.key, key) == 0)
             return &entry;
+    return nullptr;
+}
+
+const ToolbarDropItem *toolbarDropItemByKey(const char *key)
+{
+    if (!key || !*key)
+        return nullptr;
+    for (const ToolbarButton &entry : kButtons)
+        for (const ToolbarDropItem &item : entry.dropItems)
+            if (std::strcmp(item.key, key) == 0)
+                return &item;
     return nullptr;
 }

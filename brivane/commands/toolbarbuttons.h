@@ -10,6 +10,9 @@ struct ToolbarDropItem
 {
     const char *text; // English, with its access key
     const char *key;  // "bmBlank", ...
+    // The menu entry whose command the item runs; empty for the items the
+    // toolbar's own dispatch handles (the home list).
+    const char *entry = "";
 };
 
 struct ToolbarButton
@@ -33,6 +36,8 @@ std::span<const ToolbarButton> toolbarButtons();
 const ToolbarButton *toolbarButtonAt(int position);
 // The button with this key (exact, case-sensitive), or null.
 const ToolbarButton *toolbarButtonByKey(const char *key);
+// The drop-down item with this key on any button, or null.
+const ToolbarDropItem *toolbarDropItemByKey(const char *key);
 
 inline constexpr int kToolbarButtonCount = 34;
 // The text the customisation dialog shows for a separator.

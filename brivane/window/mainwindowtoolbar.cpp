@@ -246,20 +246,11 @@ void MainWindow::ToolbarMenuClick(const QString &itemKey, const QString &text)
         OpenAllHomePages();
         return;
     }
-    static const struct
-    {
-        const char *item;
-        const char *entry;
-    } kItems[] = {
-        {"bmBlank", "menuNewBlank"},         {"bmCurrent", "menuNewCurrent"},
-        {"bmHome", "menuNewHome"},           {"bmClip", "menuNewClipboard"},
-        {"AddFavorites", "menuAddtoMyLove"}, {"AddLumoGroup", "menuatm2"},
-        {"bmShitList", "menuAddToSl2"},
-    };
-    for (const auto &item : kItems)
-        if (itemKey == QLatin1String(item.item))
-            if (QAction *entry = m_menus.action(QString::fromLatin1(item.entry)))
-                entry->trigger();
+    // The other items run their menu entries' commands.
+    const ToolbarDropItem *item = toolbarDropItemByKey(itemKey.toLatin1().constData());
+    if (item && *item->entry)
+        if (QAction *entry = m_menus.action(QString::fromLatin1(item->entry)))
+            entry->trigger();
 }
 
 void MainWindow::OpenAllHomePages()

@@ -4,6 +4,7 @@
 // failure shows exactly which rows moved, changed or are missing.
 
 #include "brivane/commands/commandtable.h"
+#include "brivane/commands/toolbarbuttons.h"
 
 #include <QString>
 #include <QStringList>
@@ -315,6 +316,41 @@ TEST(CommandLayout, ToolbarKeysRunTheirCommands)
                 << "a key no toolbar button has: " << entry.toolbarKey;
         }
     }
+}
+
+TEST(CommandLayout, DropDownItemsRunTheirCommands)
+{
+    using T = CommandTarget;
+    using Tabs = TabCommands;
+    // The home list's items are the toolbar's own: no menu entry.
+    const std::map<std::string, CommandHandler> expected = {
+        {"bmBlank", &Tabs::NewTab},
+        {"bmCurrent", &Tabs::newTabWithCurrentAddress},
+        {"bmHome", &Tabs::newTabWithHomePage},
+        {"bmClip", &Tabs::newTabWithClipboard},
+        {"AddFavorites", &T::AddToFavorites},
+        {"AddLumoGroup", &T::AddPageToGroup},
+        {"bmShitList", &T::AddToBlacklist},
+        {"bmOpenAll", {}},
+    };
+    std::set<std::string> listed;
+    for (const ToolbarButton &button : toolbarButtons())
+        for (const ToolbarDropItem &item : button.dropItems) {
+            SCOPED_TRACE(item.key);
+            EXPECT_TRUE(listed.insert(item.key).second) << "item key twice";
+            const auto wanted = expected.find(item.key);
+            ASSERT_NE(wanted, expected.end()) << "an item no table lists";
+            if (std::holds_alternative<std::monostate>(wanted->second)) {
+                EXPECT_STREQ(item.entry, "");
+                continue;
+            }
+            const CommandEntry *entry = findByObjectName(item.entry);
+            ASSERT_NE(entry, nullptr) << "runs no menu entry: " << item.entry;
+            EXPECT_TRUE(entry->handler == wanted->second) << "runs another command: " << item.entry;
+            EXPECT_EQ(toolbarDropItemByKey(item.key), &item);
+        }
+    EXPECT_EQ(listed.size(), expected.size());
+    EXPECT_EQ(toolbarDropItemByKey("bmNothing"), nullptr);
 }
 
 } // namespace
