@@ -2,7 +2,8 @@
 // request at any step ends it with the previous run's pages kept, an address
 // given after an unclean end opens after the reopened pages, and a damaged
 // window rectangle stays on the screen; an address handed over by a second
-// start brings the window back.
+// start brings the window back. The page list names every reopened page from
+// the moment it is asked for.
 
 #include "brivane/window/session/startupsequence.h"
 #include "tests/support/casename.h"
@@ -50,6 +51,13 @@ protected:
     NumberRead storedMark()
     {
         return store->ReadNumber(Settings::BeforeCloseKey, QStringLiteral("Close"));
+    }
+
+    // The list as the window keeps it once a few of its timer ticks have passed.
+    QString listAfterTicks()
+    {
+        waitInEventLoop([] { return false; }, 600);
+        return storedList();
     }
 
     QString lastNavigation(int slot)
@@ -193,6 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             {{1, QStringLiteral("http://one.test/")}, {2, QStringLiteral("http://two.test/")}}}),
     CaseName());
+
+TEST_P(ReopenOrder, EveryPageStaysInTheListFromItsRequestUntilAnotherCommits)
+{
+    const ReopenOrderCase &c = GetParam();
+    start(QString::fromLatin1(c.commandLine));
+    const QString currentAddress = lastNavigation(c.currentSlot);
+    const QString given = QString::fromLatin1(c.commandLine);
+    const QString whole = kPreviousList + (given.isEmpty() ? QString() : given + QLatin1Char(';'));
+    EXPECT_EQ(listAfterTicks(), whole) << "the current page asked for, the others waiting";
+
+    // The current page has loaded; the others are asked for theirs, and no
+    // server has answered them yet.
+    view(c.currentSlot)->finishLoad(currentAddress, QStringLiteral("loaded"));
+    for (const auto &[slot, address] : c.waiting)
+        ASSERT_EQ(lastNavigation(slot), address) << slot;
+    EXPECT_EQ(listAfterTicks(), whole);
+
+    // A redirect puts its target in the page's place.
+    view(2)->finishLoad(QStringLiteral("http://two.test/moved/"), QStringLiteral("moved"));
+    QString moved = whole;
+    moved.replace(QStringLiteral("http://two.test/;"), QStringLiteral("http://two.test/moved/;"));
+    EXPECT_EQ(listAfterTicks(), moved);
+    // A tab that was never asked for anything counts as the blank page.
+    tabs().NewTab();
+    EXPECT_EQ(listAfterTicks(), moved + QStringLiteral("about:blank;"));
+}
 
 TEST_F(StartupTest, AReopenedTabChosenBeforeTheCurrentLoadedLoadsOnce)
 {
