@@ -3,7 +3,7 @@
 // given after an unclean end opens after the reopened pages, and a damaged
 // window rectangle stays on the screen; an address handed over by a second
 // start brings the window back. The page list names every reopened page from
-// the moment it is asked for.
+// the moment it is asked for, and a held page never hides a handed-over one.
 
 #include "brivane/window/session/startupsequence.h"
 #include "tests/support/casename.h"
@@ -301,5 +301,56 @@ TEST_F(StartupTest, AfterTwoCrashedReopeningsTheTabsComeBackUnloadedUntilChosen)
     tabs().selectTab(0);
     EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
 }
+
+struct HeldHandOverCase
+{
+    const char *name;
+    int alwaysOpenNewTab;
+    // The list once the handed-over address has been asked for.
+    QString list;
+};
+
+void PrintTo(const HeldHandOverCase &handOverCase, std::ostream *out)
+{
+    *out << handOverCase.name;
+}
+
+class HeldTabsHandOver : public StartupTest, public ::testing::WithParamInterface<HeldHandOverCase>
+{
+};
+
+TEST_P(HeldTabsHandOver, AHandedOverAddressIsNotLostBehindAHeldPage)
+{
+    const HeldHandOverCase &c = GetParam();
+    setNumber("AlwaysOpenNewTab", c.alwaysOpenNewTab);
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+    ASSERT_EQ(tabs().viewSlots().currentSlot(), 1);
+    ASSERT_EQ(lastNavigation(1), QString()) << "the current tab is held, not loaded";
+
+    store->WriteText(Settings::Root, QStringLiteral("NewUrl"),
+                     QStringLiteral("http://handed.test/"));
+    ASSERT_TRUE(waitInEventLoop(
+        [this] { return store->ReadText(Settings::Root, QStringLiteral("NewUrl")).isEmpty(); },
+        5000));
+    EXPECT_EQ(listAfterTicks(), c.list);
+
+    // Going to another tab and back loads nothing over what the first tab shows.
+    tabs().selectTab(1);
+    tabs().selectTab(0);
+    const bool replaced = c.list.startsWith(QLatin1String("http://handed.test/"));
+    EXPECT_EQ(lastNavigation(1), replaced ? QStringLiteral("http://handed.test/")
+                                          : QStringLiteral("http://one.test/"));
+    EXPECT_EQ(view(1)->navigations().count(QStringLiteral("http://one.test/")), replaced ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldTabsHandOver,
+    ::testing::Values(HeldHandOverCase{"NewTabFlagGivesItATab", 1,
+                                       kPreviousList + QStringLiteral("http://handed.test/;")},
+                      HeldHandOverCase{"OtherwiseItReplacesTheHeldPage", 0,
+                                       QStringLiteral("http://handed.test/;http://two.test/;")}),
+    CaseName());
 
 } // namespace
