@@ -420,6 +420,11 @@ void TabManager::closeAllTabsNow()
         delete m_views.at(slot);
     m_views.resize(1);
     m_slots.destroyAll();
+    // Slot numbers start again at 1: pages held for the old tabs must not
+    // come back in the new ones.
+    disconnect(m_currentLoaded);
+    m_deferred.clear();
+    m_waitingForCurrent.clear();
     Q_EMIT undoCloseEnabledChanged(false);
 
     NewTab();

@@ -302,6 +302,24 @@ TEST_F(StartupTest, AfterTwoCrashedReopeningsTheTabsComeBackUnloadedUntilChosen)
     EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
 }
 
+TEST_F(StartupTest, CloseAllLeavesNoHeldPageToTheNewTab)
+{
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+    ASSERT_EQ(tabs().model().count(), 2);
+
+    tabs().CloseAllTabs();
+    ASSERT_EQ(tabs().model().count(), 1);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(listAfterTicks(), QStringLiteral("about:blank;"));
+    tabs().NewTab();
+    tabs().selectTab(1);
+    tabs().selectTab(0);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(lastNavigation(2), QString());
+}
+
 struct HeldHandOverCase
 {
     const char *name;
