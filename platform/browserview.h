@@ -134,9 +134,13 @@ public:
     virtual void Refresh2(int level) = 0;
 
     virtual QString LocationURL() const = 0;
-    // What a reopened session must bring back: the address shown, or the one
-    // the view has been asked to open while that load has not answered yet.
-    virtual QString addressToKeep() const { return LocationURL(); }
+    // What a reopened session must bring back: the address the view was last
+    // asked to open, from the request until a page of another address takes
+    // its place (a redirect, a link) - also while the old page still shows,
+    // and after the load failed or was stopped; the address shown when the
+    // view was asked for nothing or for the blank page, or when the request
+    // was cancelled in BeforeNavigate2.
+    virtual QString addressToKeep() const = 0;
     virtual QString LocationName() const = 0;
     // True for the whole navigation, from its start until the load has finished.
     virtual bool Busy() const = 0;

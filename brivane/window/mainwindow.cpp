@@ -147,11 +147,8 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     });
     connect(m_pageEvents, &PageEvents::statusTextShown, m_statusText, &QLabel::setText);
     connect(m_address, &AddressBar::addressSubmitted, m_tabs, &TabManager::OpenAddress);
-    connect(m_address, &AddressBar::addressSubmittedToCurrentView, this,
-            [this](const QString &address) {
-                if (BrowserView *current = m_tabs->currentView())
-                    current->Navigate(address);
-            });
+    connect(m_address, &AddressBar::addressSubmittedToCurrentView, m_tabs,
+            &TabManager::navigateCurrent);
     connect(m_address, &AddressBar::listEntryChosen, m_tabs, &TabManager::focusCurrentView);
     connect(m_strip, &TabStrip::rightButtonReleased, this, [this](const QPoint &pos) {
         if (QMenu *menu = m_menus.menu(QStringLiteral("menuRMouse"))) {

@@ -132,8 +132,10 @@ void WebEngineView::connectPage()
             [this](int progress) { emit ProgressChange(slot(), progress, kProgressMaximum); });
     connect(m_page, &QWebEnginePage::titleChanged, this,
             [this](const QString &title) { emit TitleChange(slot(), title); });
-    connect(m_page, &QWebEnginePage::urlChanged, this,
-            [this] { emit NavigateComplete2(slot(), LocationURL()); });
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        m_kept.committed(url);
+        emit NavigateComplete2(slot(), LocationURL());
+    });
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineView::handleLoadStarted);
     connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineView::handleLoadFinished);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineView::handleLoadingChanged);
@@ -167,15 +169,18 @@ void WebEngineView::connectPage()
 
 void WebEngineView::Navigate(const QString &address)
 {
+    const QUrl url = addressToUrl(address);
+    if (!url.isValid() || isSpecialLocalFile(url))
+        return;
+    // From the request on, not from the engine's first report: the page
+    // list may be written before that.
+    m_kept.requested(url);
     if (m_inBeforeNavigate) {
         // A handler of BeforeNavigate2 redirects the view: start the new load
         // once the engine has finished asking about the current one.
         QTimer::singleShot(0, this, [this, address] { Navigate(address); });
         return;
     }
-    const QUrl url = addressToUrl(address);
-    if (!url.isValid() || isSpecialLocalFile(url))
-        return;
     m_load.requested(url != kBlank);
     m_page->load(url);
 }
@@ -277,8 +282,10 @@ bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::Nav
             QScopedValueRollback<bool> announcing(m_inBeforeNavigate, true);
             emit BeforeNavigate2(slot(), &args);
         }
-        if (args.cancel)
+        if (args.cancel) {
+            m_kept.cancelled(url);
             return false;
+        }
         // Another page: it comes in its own character set.
         m_forcedCharset.clear();
     }
@@ -368,11 +375,13 @@ QString WebEngineView::LocationURL() const
 
 QString WebEngineView::addressToKeep() const
 {
+    if (m_kept.pending())
+        return m_kept.keep(LocationURL());
     const QString shown = LocationURL();
     if (shown != kBlank.toString())
         return shown;
-    // Until the server answers, the engine still shows the blank page it
-    // starts from; the address asked for is the one worth keeping.
+    // A page the engine opens by itself (a pop-up's) shows the blank page
+    // until its server answers; the engine knows what it asked for.
     const QUrl requested = m_page->requestedUrl();
     return requested.isEmpty() ? shown : requested.toString();
 }

@@ -18,6 +18,7 @@
 //                                                       CloseAnswered after RequestClose
 
 #include "platform/browserview.h"
+#include "platform/keptaddress.h"
 #include "platform/webengine/pagedialogs.h"
 #include "platform/webengine/viewloadstate.h"
 
@@ -144,6 +145,8 @@ private:
     QString m_forcedCharset;
     bool m_lastFindMatchedCase = false;
     ViewLoadState m_load;
+    // The address asked for, for the page list, until another page replaces it.
+    KeptAddress m_kept;
     bool m_theaterMode = false;
     // A BeforeNavigate2 handler is running; a Navigate from it waits.
     bool m_inBeforeNavigate = false;

@@ -41,6 +41,7 @@ QWidget *FakeBrowserView::widget()
 void FakeBrowserView::Navigate(const QString &address)
 {
     m_calls << QStringLiteral("Navigate %1").arg(address).trimmed();
+    m_kept.requested(QUrl(address.trimmed()));
 }
 
 void FakeBrowserView::GoBack()
@@ -83,6 +84,7 @@ void FakeBrowserView::ClosePage()
 {
     m_calls << QStringLiteral("ClosePage");
     m_url = kBlank;
+    m_kept.requested(QUrl());
     m_title.clear();
     m_busy = false;
 }
@@ -216,6 +218,7 @@ QStringList FakeBrowserView::navigations() const
 void FakeBrowserView::setLocation(const QString &url, const QString &title)
 {
     m_url = url;
+    m_kept.committed(QUrl(url));
     m_title = title;
 }
 
@@ -250,6 +253,8 @@ BeforeNavigateArgs FakeBrowserView::fireBeforeNavigate2(const QString &url,
     args.url = url;
     args.targetFrameName = targetFrame;
     emit BeforeNavigate2(slot(), &args);
+    if (args.cancel)
+        m_kept.cancelled(QUrl(url));
     return args;
 }
 
@@ -263,6 +268,7 @@ NewWindowArgs FakeBrowserView::fireNewWindow2()
 void FakeBrowserView::fireNavigateComplete2(const QString &url)
 {
     m_url = url;
+    m_kept.committed(QUrl(url));
     emit NavigateComplete2(slot(), url);
 }
 

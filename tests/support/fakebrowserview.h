@@ -7,6 +7,7 @@
 // the fire* helpers return what the program's handlers answered.
 
 #include "platform/browserview.h"
+#include "platform/keptaddress.h"
 
 #include <QList>
 #include <QMap>
@@ -35,6 +36,9 @@ public:
     void ClosePage() override;
     void Refresh2(int level) override;
     QString LocationURL() const override { return m_url; }
+    // As the engine's view: what it was asked to open until another page
+    // commits (setLocation, fireNavigateComplete2, finishLoad).
+    QString addressToKeep() const override { return m_kept.keep(m_url); }
     QString LocationName() const override;
     bool Busy() const override { return m_busy; }
     void setTheaterMode(bool on) override;
@@ -103,6 +107,7 @@ private:
     QPointer<QWidget> m_widget;
     QStringList m_calls;
     QString m_url;
+    KeptAddress m_kept;
     QString m_title;
     QString m_charset;
     QString m_markup;

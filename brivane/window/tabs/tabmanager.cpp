@@ -58,13 +58,14 @@ void TabManager::OpenAddress(const QString &address)
 
     BrowserView *current = currentView();
     if (!m_openInNewTab) {
-        if (current)
-            current->Navigate(target);
+        navigateCurrent(target);
         return;
     }
     if (current) {
         const QString location = current->LocationURL();
-        if ((location.isEmpty() || location == QLatin1String("about:blank")) && !current->Busy()) {
+        // A reopened tab that has not loaded its page yet is not a blank one.
+        if ((location.isEmpty() || location == QLatin1String("about:blank")) && !current->Busy() &&
+            !m_deferred.contains(m_slots.currentSlot())) {
             current->Navigate(target);
             return;
         }
@@ -73,6 +74,19 @@ void TabManager::OpenAddress(const QString &address)
     if (BrowserView *newest = newestView())
         newest->Navigate(target);
     focusCurrentView();
+}
+
+void TabManager::navigateCurrent(const QString &address)
+{
+    forgetDeferred(m_slots.currentSlot());
+    if (BrowserView *current = currentView())
+        current->Navigate(address);
+}
+
+void TabManager::forgetDeferred(int slot)
+{
+    m_deferred.remove(slot);
+    m_waitingForCurrent.removeAll(slot);
 }
 
 void TabManager::openFromOutside(const QString &address)
@@ -406,6 +420,11 @@ void TabManager::closeAllTabsNow()
         delete m_views.at(slot);
     m_views.resize(1);
     m_slots.destroyAll();
+    // Slot numbers start again at 1: pages held for the old tabs must not
+    // come back in the new ones.
+    disconnect(m_currentLoaded);
+    m_deferred.clear();
+    m_waitingForCurrent.clear();
     Q_EMIT undoCloseEnabledChanged(false);
 
     NewTab();
@@ -485,6 +504,7 @@ void TabManager::goForward()
 
 void TabManager::goHome()
 {
+    forgetDeferred(m_slots.currentSlot());
     onCurrentView([](BrowserView &view) { view.GoHome(); });
 }
 

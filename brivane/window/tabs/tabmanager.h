@@ -74,6 +74,10 @@ public:
     // files, start-up list): opened as OpenAddress does, except that a script
     // address is refused with addressRefused, so it never runs in a page.
     void openFromOutside(const QString &address);
+    // Sends the current tab to an address the user chose for it. A page the
+    // tab was reopened with and has not loaded yet is given up: the tab
+    // neither loads it later nor keeps it in the page list.
+    void navigateCurrent(const QString &address);
     // For callers from outside that navigate a view themselves: false, after
     // addressRefused, for an address that must not be opened.
     bool mayOpenFromOutside(const QString &address);
@@ -162,6 +166,7 @@ private:
     void closeTabOfSlot(int slot);
     void closeAllTabsNow();
     void loadWaiting();
+    void forgetDeferred(int slot);
     QList<BrowserView *> viewsWithTabs() const;
     void showWindowCaption();
     QString captionAfterTitleChange(int index, const QString &title, const QString &eventText,

@@ -1,10 +1,14 @@
 #include "viewtestbed.h"
 
+#include "tests/support/qtprinters.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -78,6 +82,71 @@ TEST_F(NavigationTest, AnAddressWhoseServerHasNotAnsweredIsStillTheOneToKeep)
     server.addHtml(QStringLiteral("/"), "<html><body>first</body></html>");
     ASSERT_TRUE(load(view, QUrl(first)));
     EXPECT_EQ(view->addressToKeep(), first);
+}
+
+TEST_F(NavigationTest, TheAddressAskedForIsKeptUntilAnotherPageTakesItsPlace)
+{
+    LoopbackHttpServer::Page silent;
+    silent.body = "<html><head><title>Late</title></head><body>late</body></html>";
+    silent.delayMs = 8000;
+    server.addPage(QStringLiteral("/late.html"), silent);
+    server.addHtml(QStringLiteral("/shown.html"), "<title>Shown</title>");
+    server.addHtml(QStringLiteral("/target.html"), "<title>Target</title>");
+    LoopbackHttpServer::Page moved;
+    moved.status = 302;
+    moved.headers = {{"Location", server.url(QStringLiteral("/target.html")).toEncoded()}};
+    server.addPage(QStringLiteral("/moved.html"), moved);
+    const QString shown = server.url(QStringLiteral("/shown.html")).toString();
+
+    struct Case
+    {
+        const char *name;
+        // Where the view is before it is asked for the late page: empty for
+        // the blank page (as the first tab has it).
+        QString before;
+        std::function<void(BrowserView *)> afterRequest;
+    };
+    const Case cases[] = {
+        {"from the blank page", QString(), nullptr},
+        {"from a page shown", shown, nullptr},
+        {"stopped", shown, [](BrowserView *view) { view->Stop(); }},
+    };
+    for (const Case &c : cases) {
+        // An address of its own: the engine holds a second request for an
+        // address until the first one has its answer.
+        const QString late = server.url(QStringLiteral("/late.html?%1").arg(&c - cases)).toString();
+        BrowserView *view = createView();
+        ASSERT_TRUE(c.before.isEmpty() ? loadBy(view, [view] { view->Navigate(QString()); })
+                                       : load(view, QUrl(c.before)))
+            << c.name;
+        const int asked = server.requestCount(QStringLiteral("/late.html"));
+        view->Navigate(late);
+        EXPECT_EQ(view->addressToKeep(), late) << c.name << ", at once";
+        ASSERT_TRUE(waitFor([&] {
+            return server.requestCount(QStringLiteral("/late.html")) > asked;
+        })) << c.name;
+        if (c.afterRequest) {
+            c.afterRequest(view);
+            pause(300);
+        }
+        EXPECT_EQ(view->LocationURL(),
+                  c.before.isEmpty() ? QStringLiteral("about:blank") : c.before)
+            << c.name << ": the old page still shows";
+        EXPECT_EQ(view->addressToKeep(), late) << c.name;
+    }
+
+    // A redirect's target takes the place of the address asked for; a
+    // request refused before it went out leaves the page shown.
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/moved.html"))));
+    EXPECT_EQ(view->addressToKeep(), server.url(QStringLiteral("/target.html")).toString());
+    QObject::connect(view, &BrowserView::BeforeNavigate2, [](int, BeforeNavigateArgs *args) {
+        args->cancel = QUrl(args->url).path() == QLatin1String("/refused.html");
+    });
+    ASSERT_TRUE(loadBy(
+        view, [&] { view->Navigate(server.url(QStringLiteral("/refused.html")).toString()); }));
+    EXPECT_EQ(view->addressToKeep(), server.url(QStringLiteral("/target.html")).toString());
+    EXPECT_EQ(server.requestCount(QStringLiteral("/refused.html")), 0);
 }
 
 TEST_F(NavigationTest, BeforeNavigate2ComesBeforeTheRequestAndCancelStopsIt)

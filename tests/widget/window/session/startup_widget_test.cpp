@@ -2,7 +2,8 @@
 // request at any step ends it with the previous run's pages kept, an address
 // given after an unclean end opens after the reopened pages, and a damaged
 // window rectangle stays on the screen; an address handed over by a second
-// start brings the window back.
+// start brings the window back. The page list names every reopened page from
+// the moment it is asked for, and a held page never hides a handed-over one.
 
 #include "brivane/window/session/startupsequence.h"
 #include "tests/support/casename.h"
@@ -50,6 +51,13 @@ protected:
     NumberRead storedMark()
     {
         return store->ReadNumber(Settings::BeforeCloseKey, QStringLiteral("Close"));
+    }
+
+    // The list as the window keeps it once a few of its timer ticks have passed.
+    QString listAfterTicks()
+    {
+        waitInEventLoop([] { return false; }, 600);
+        return storedList();
     }
 
     QString lastNavigation(int slot)
@@ -194,6 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
             {{1, QStringLiteral("http://one.test/")}, {2, QStringLiteral("http://two.test/")}}}),
     CaseName());
 
+TEST_P(ReopenOrder, EveryPageStaysInTheListFromItsRequestUntilAnotherCommits)
+{
+    const ReopenOrderCase &c = GetParam();
+    start(QString::fromLatin1(c.commandLine));
+    const QString currentAddress = lastNavigation(c.currentSlot);
+    const QString given = QString::fromLatin1(c.commandLine);
+    const QString whole = kPreviousList + (given.isEmpty() ? QString() : given + QLatin1Char(';'));
+    EXPECT_EQ(listAfterTicks(), whole) << "the current page asked for, the others waiting";
+
+    // The current page has loaded; the others are asked for theirs, and no
+    // server has answered them yet.
+    view(c.currentSlot)->finishLoad(currentAddress, QStringLiteral("loaded"));
+    for (const auto &[slot, address] : c.waiting)
+        ASSERT_EQ(lastNavigation(slot), address) << slot;
+    EXPECT_EQ(listAfterTicks(), whole);
+
+    // A redirect puts its target in the page's place.
+    view(2)->finishLoad(QStringLiteral("http://two.test/moved/"), QStringLiteral("moved"));
+    QString moved = whole;
+    moved.replace(QStringLiteral("http://two.test/;"), QStringLiteral("http://two.test/moved/;"));
+    EXPECT_EQ(listAfterTicks(), moved);
+    // A tab that was never asked for anything counts as the blank page.
+    tabs().NewTab();
+    EXPECT_EQ(listAfterTicks(), moved + QStringLiteral("about:blank;"));
+}
+
 TEST_F(StartupTest, AReopenedTabChosenBeforeTheCurrentLoadedLoadsOnce)
 {
     start();
@@ -267,5 +301,74 @@ TEST_F(StartupTest, AfterTwoCrashedReopeningsTheTabsComeBackUnloadedUntilChosen)
     tabs().selectTab(0);
     EXPECT_EQ(lastNavigation(1), QStringLiteral("http://one.test/"));
 }
+
+TEST_F(StartupTest, CloseAllLeavesNoHeldPageToTheNewTab)
+{
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+    ASSERT_EQ(tabs().model().count(), 2);
+
+    tabs().CloseAllTabs();
+    ASSERT_EQ(tabs().model().count(), 1);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(listAfterTicks(), QStringLiteral("about:blank;"));
+    tabs().NewTab();
+    tabs().selectTab(1);
+    tabs().selectTab(0);
+    EXPECT_EQ(lastNavigation(1), QString());
+    EXPECT_EQ(lastNavigation(2), QString());
+}
+
+struct HeldHandOverCase
+{
+    const char *name;
+    int alwaysOpenNewTab;
+    // The list once the handed-over address has been asked for.
+    QString list;
+};
+
+void PrintTo(const HeldHandOverCase &handOverCase, std::ostream *out)
+{
+    *out << handOverCase.name;
+}
+
+class HeldTabsHandOver : public StartupTest, public ::testing::WithParamInterface<HeldHandOverCase>
+{
+};
+
+TEST_P(HeldTabsHandOver, AHandedOverAddressIsNotLostBehindAHeldPage)
+{
+    const HeldHandOverCase &c = GetParam();
+    setNumber("AlwaysOpenNewTab", c.alwaysOpenNewTab);
+    store->WriteText(Settings::BeforeCloseKey, QStringLiteral("ReopenedUrl"), kPreviousList);
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("ReopenRuns"), 2);
+    start();
+    ASSERT_EQ(tabs().viewSlots().currentSlot(), 1);
+    ASSERT_EQ(lastNavigation(1), QString()) << "the current tab is held, not loaded";
+
+    store->WriteText(Settings::Root, QStringLiteral("NewUrl"),
+                     QStringLiteral("http://handed.test/"));
+    ASSERT_TRUE(waitInEventLoop(
+        [this] { return store->ReadText(Settings::Root, QStringLiteral("NewUrl")).isEmpty(); },
+        5000));
+    EXPECT_EQ(listAfterTicks(), c.list);
+
+    // Going to another tab and back loads nothing over what the first tab shows.
+    tabs().selectTab(1);
+    tabs().selectTab(0);
+    const bool replaced = c.list.startsWith(QLatin1String("http://handed.test/"));
+    EXPECT_EQ(lastNavigation(1), replaced ? QStringLiteral("http://handed.test/")
+                                          : QStringLiteral("http://one.test/"));
+    EXPECT_EQ(view(1)->navigations().count(QStringLiteral("http://one.test/")), replaced ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldTabsHandOver,
+    ::testing::Values(HeldHandOverCase{"NewTabFlagGivesItATab", 1,
+                                       kPreviousList + QStringLiteral("http://handed.test/;")},
+                      HeldHandOverCase{"OtherwiseItReplacesTheHeldPage", 0,
+                                       QStringLiteral("http://handed.test/;http://two.test/;")}),
+    CaseName());
 
 } // namespace
