@@ -301,6 +301,27 @@ void MainWindow::buildStartup()
         m_tabs->NewTab();
         m_tabs->makeNewestCurrent();
     });
+    // The pages the program was started with load while the rest of the
+    // window is built: nothing of it is drawn before the event loop runs.
+    // The blacklist is read first: the answer to the first page's navigation
+    // request may come in any pause for events.
+    s.append(QStringLiteral("command line"), [this] {
+        m_blacklistStore.LoadBlacklist(m_shitList);
+        // After an unclean end the previous pages take the first tabs; what
+        // the program was started with then opens after them.
+        const bool opening =
+            !m_session->reopenPending() && openCommandLine(std::exchange(m_commandLine, QString()));
+        // Some page must be under way before the plug-ins give the window
+        // native children (the engine's widget cannot join it after that)
+        // and before the window is first shown (it would be made anew, a
+        // flicker, when the page's drawing surface joins). Only when nothing
+        // else opens does the first tab load the blank page for it: a blank
+        // page that no address follows keeps a renderer of its own.
+        if (!opening) {
+            if (BrowserView *first = m_tabs->currentView())
+                first->Navigate(QString());
+        }
+    });
     s.append(QStringLiteral("settings"), [this] {
         load(QStringLiteral("Loading Language Files ..."));
         ApplySettings();
@@ -332,12 +353,6 @@ void MainWindow::buildStartup()
         m_shown = true;
         MainResize();
         m_tabs->FitTabWidths();
-    });
-    s.append(QStringLiteral("command line"), [this] {
-        // After an unclean end the previous pages take the first tabs; what
-        // the program was started with then opens after them.
-        if (!m_session->reopenPending())
-            openCommandLine(std::exchange(m_commandLine, QString()));
     });
     s.append(QStringLiteral("links bar"), [this] {
         load(QStringLiteral("Loading Links ..."));
@@ -407,25 +422,31 @@ void MainWindow::askDefaultBrowser()
     m_configuration.write(Settings::DefauleBrowser, answer == QMessageBox::Yes ? 1 : 0);
 }
 
-void MainWindow::openCommandLine(const QString &commandLine)
+bool MainWindow::openCommandLine(const QString &commandLine)
 {
     if (commandLine.isEmpty())
-        return;
+        return false;
     if (GroupFile::isGroupFile(commandLine))
-        openGroupInNewTabs(commandLine);
-    else
-        m_tabs->openFromOutside(commandLine);
+        return openGroupInNewTabs(commandLine);
+    if (!m_tabs->mayOpenFromOutside(commandLine))
+        return false;
+    m_tabs->OpenAddress(commandLine);
+    return true;
 }
 
-void MainWindow::openGroupInNewTabs(const QString &path)
+bool MainWindow::openGroupInNewTabs(const QString &path)
 {
+    bool opened = false;
     for (const QString &entry : GroupFile::entries(path)) {
         if (!m_tabs->mayOpenFromOutside(entry))
             continue;
         m_tabs->NewTab();
-        if (BrowserView *newest = m_tabs->newestView())
+        if (BrowserView *newest = m_tabs->newestView()) {
             newest->Navigate2(entry);
+            opened = true;
+        }
     }
+    return opened;
 }
 
 void MainWindow::runStartupList()
@@ -531,7 +552,6 @@ void MainWindow::ApplySettings()
     // The download managers and the external tools follow once the plug-in
     // libraries are registered (loadExternalPrograms).
     loadMailPrograms();
-    m_blacklistStore.LoadBlacklist(m_shitList);
     m_language.ApplyLanguage(this);
     RebuildGroupsMenu();
 }

@@ -280,9 +280,10 @@ protected:
 private:
     void buildLayout();
     void buildStartup();
-    // Opens a command line or a hand-over: a group file or an address.
-    void openCommandLine(const QString &commandLine);
-    void openGroupInNewTabs(const QString &path);
+    // Opens a command line or a hand-over: a group file or an address. Both
+    // say whether a view was asked to open something.
+    bool openCommandLine(const QString &commandLine);
+    bool openGroupInNewTabs(const QString &path);
     void reopenPageList();
     void runStartupList();
     void handOver();

@@ -182,6 +182,7 @@ void WebEngineView::Navigate(const QString &address)
         return;
     }
     m_load.requested(url != kBlank);
+    startPage();
     m_page->load(url);
 }
 
@@ -231,6 +232,10 @@ void WebEngineView::answerClose(bool agreed)
 
 void WebEngineView::ClosePage()
 {
+    // Nothing was ever loaded: there is no page to close, and blanking it
+    // would set one up.
+    if (!m_pageStarted)
+        return;
     // The page agreed already, or is not asked: blanking it, which is a
     // navigation, must not ask "leave this page?" again.
     m_leaveWithoutAsking = true;
@@ -311,6 +316,7 @@ QWebEnginePage *WebEngineView::adoptAsPopup()
     // come from a real address the page must not be in a widget (see
     // PopupAttachGate), so the widget goes now and comes back later.
     detachEngineView();
+    m_pageStarted = true;
     m_load.adoptedAsPopup();
     m_charset.clear();
     updateLayer();
@@ -444,11 +450,19 @@ void WebEngineView::detachEngineView()
     updateLayer();
 }
 
+void WebEngineView::startPage()
+{
+    if (m_pageStarted)
+        return;
+    m_pageStarted = true;
+    updateLayer();
+}
+
 void WebEngineView::updateLayer()
 {
     if (m_load.rendererDead())
         m_layers->setCurrentWidget(m_diedPanel);
-    else if (m_engineView && !m_fullScreen)
+    else if (m_engineView && !m_fullScreen && m_pageStarted)
         m_layers->setCurrentWidget(m_engineView);
     else
         m_layers->setCurrentWidget(m_placeholder);

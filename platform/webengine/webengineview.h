@@ -2,8 +2,9 @@
 // The browser view of one slot on Qt WebEngine: one engine page, shown by one
 // engine widget inside a container that the window places. The container
 // also holds what stands in for the page when it cannot be shown: a blank
-// area while a pop-up waits for a real address (see PopupAttachGate), and a
-// message with a Reload button when the page's renderer process died.
+// area while a pop-up waits for a real address (see PopupAttachGate) and
+// while a new view has not been asked to load anything yet, and a message
+// with a Reload button when the page's renderer process died.
 //
 // Engine signals and the events they raise:
 //   linkHovered, window.status (reported by script) -> StatusTextChange
@@ -122,6 +123,8 @@ private:
     void attachEngineView();
     void detachEngineView();
     void leaveFullScreen();
+    // The engine widget shows from the first navigation on (see m_pageStarted).
+    void startPage();
     void updateLayer();
     void answerEmptyLater(std::function<void(const QString &)> done);
     ScriptDialogAnswer handleScriptDialog(const ScriptDialog &dialog);
@@ -148,6 +151,10 @@ private:
     // The address asked for, for the page list, until another page replaces it.
     KeptAddress m_kept;
     bool m_theaterMode = false;
+    // Until the view is first asked to load something it shows the blank
+    // placeholder: the engine sets up a page, a renderer process with it, as
+    // soon as its widget is shown, and a tab that stays blank needs neither.
+    bool m_pageStarted = false;
     // A BeforeNavigate2 handler is running; a Navigate from it waits.
     bool m_inBeforeNavigate = false;
     // RequestClose asked the page and its answer has not come yet.

@@ -113,15 +113,10 @@ int TabManager::appendViewSlot()
     created->setParent(this);
     m_stack.addView(created->widget());
     connect(created, &BrowserView::TitleChange, this, &TabManager::handleTitleChange);
-    // A view made once the window shows stays blank without loading the
-    // blank page: a view that loaded one keeps that page's renderer for
-    // whatever site it opens next, which would give every tab a renderer of
-    // its own even where the engine is told to share one per site. Views
-    // made before (the first tab) do load it: the engine's drawing surface
-    // then joins the window before it is first shown, which spares the
-    // window being made anew, a flicker, when the first page loads.
-    if (!m_stack.window()->isVisible())
-        created->Navigate(QString());
+    // A new view stays blank without loading the blank page: a view that
+    // loaded one keeps that page's renderer for whatever site it opens
+    // next, which would give every tab a renderer of its own even where the
+    // engine is told to share one per site.
     if (settingIs(Settings::BrowserStyle, 1))
         created->setTheaterMode(true);
     Q_EMIT viewCreated(created);

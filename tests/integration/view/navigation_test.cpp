@@ -265,6 +265,25 @@ TEST_F(NavigationTest, PageGoesFullScreenAndEscapeBringsItBack)
     EXPECT_TRUE(engine->isVisible());
 }
 
+TEST_F(NavigationTest, AShownViewSetsUpNoRendererUntilItIsAskedToLoad)
+{
+    BrowserView *view = createView();
+    QWebEnginePage *page = engineWidgetOf(view)->page();
+    pause(500);
+    EXPECT_EQ(page->renderProcessPid(), 0);
+    EXPECT_FALSE(engineWidgetOf(view)->isVisible());
+    // Closing a page that never loaded sets none up either.
+    view->ClosePage();
+    pause(500);
+    EXPECT_EQ(page->renderProcessPid(), 0);
+
+    server.addHtml(QStringLiteral("/a.html"), "<title>A</title><p>here</p>");
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/a.html"))));
+    EXPECT_TRUE(engineWidgetOf(view)->isVisible());
+    EXPECT_NE(page->renderProcessPid(), 0);
+    EXPECT_THAT(markupOf(view).toStdString(), HasSubstr("<p>here</p>"));
+}
+
 TEST_F(NavigationTest, HiddenViewIsDiscardedAndComesBack)
 {
     server.addHtml(QStringLiteral("/a.html"), "<title>A</title><p>kept</p>");

@@ -12,6 +12,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -245,6 +246,57 @@ TEST_F(StartupTest, WithoutReopeningTheAddressTakesTheFirstTab)
     EXPECT_EQ(tabs().model().count(), 1);
     EXPECT_EQ(lastNavigation(1), QStringLiteral("http://given.test/"));
 }
+
+struct FirstTabCase
+{
+    const char *name;
+    // "GROUP" stands for a group file of two addresses.
+    const char *commandLine;
+    // What the first tab is asked to load; the blank page is "".
+    QStringList firstTab;
+    int tabs;
+};
+
+void PrintTo(const FirstTabCase &firstTabCase, std::ostream *out)
+{
+    *out << firstTabCase.name;
+}
+
+class FirstTab : public StartupTest, public ::testing::WithParamInterface<FirstTabCase>
+{
+};
+
+// The blank page goes only where nothing else loads: a blank first tab that
+// stays blank beside the opened pages would keep a renderer for nothing.
+TEST_P(FirstTab, LoadsTheBlankPageOnlyWhenTheStartOpensNothing)
+{
+    const FirstTabCase &c = GetParam();
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 0);
+    QString commandLine = QString::fromLatin1(c.commandLine);
+    if (commandLine == QLatin1String("GROUP")) {
+        commandLine = dirs.home() + QStringLiteral("/two.nrp");
+        QFile group(commandLine);
+        ASSERT_TRUE(group.open(QIODevice::WriteOnly));
+        group.write("[URL]\r\nU0=http://a.test/\r\nU1=http://b.test/\r\n");
+    }
+    start(commandLine);
+
+    EXPECT_EQ(view(1)->navigations(), c.firstTab);
+    ASSERT_EQ(tabs().model().count(), c.tabs);
+    if (c.tabs == 3) {
+        EXPECT_EQ(view(2)->navigations(), QStringList{QStringLiteral("http://a.test/")});
+        EXPECT_EQ(view(3)->navigations(), QStringList{QStringLiteral("http://b.test/")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstTab,
+    ::testing::Values(
+        FirstTabCase{"NothingGiven", "", {QString()}, 1},
+        FirstTabCase{"AnAddress", "http://given.test/", {QStringLiteral("http://given.test/")}, 1},
+        FirstTabCase{"ARefusedScriptAddress", "javascript:alert(1)", {QString()}, 1},
+        FirstTabCase{"AGroupFile", "GROUP", {}, 3}),
+    CaseName());
 
 TEST_F(StartupTest, ADamagedWindowRectangleStaysOnTheScreen)
 {
