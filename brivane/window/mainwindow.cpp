@@ -163,8 +163,16 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
     setUpPageCommands();
     m_plugIns = createPlugInHost();
     m_address->setPlugInHooks(m_plugIns->addressEnterHooks());
-    m_pageEvents->setNavigationVeto(
-        [this](const QString &url) { return m_plugIns->BeforeNavigate(url); });
+    m_pageEvents->setNavigationVeto([this](int slot, const QString &url) {
+        // The pages the program starts with are under way before the
+        // plug-ins load; one the engine asks about in a pause of the
+        // start-up waits for them, so that they may refuse it too.
+        if (!m_plugInsStarted) {
+            m_heldNavigations.append({slot, url});
+            return true;
+        }
+        return m_plugIns->BeforeNavigate(url);
+    });
     connect(m_tabs, &TabManager::currentViewActivated, m_plugIns, &PlugInHost::currentPageChanged);
     connect(m_viewArea, &ViewArea::plugInBarResized, m_plugIns, &PlugInHost::ResizeShownPlugIn);
     createExternalPrograms();
@@ -339,6 +347,10 @@ void MainWindow::buildStartup()
     s.append(QStringLiteral("plug-ins"), [this] {
         load(QStringLiteral("Loading Browser ..."));
         m_plugIns->startUp(m_menus.menu(QStringLiteral("menuTools")));
+        m_plugInsStarted = true;
+        for (const auto &[slot, url] : std::exchange(m_heldNavigations, {}))
+            if (BrowserView *view = m_tabs->view(slot))
+                view->Navigate(url);
         m_tabs->ActivateTab();
     });
     s.append(QStringLiteral("external programs"), [this] { loadExternalPrograms(); });

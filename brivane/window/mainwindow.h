@@ -419,6 +419,9 @@ private:
     QString m_commandLine;
     bool m_starting = false;
     bool m_shown = false;
+    bool m_plugInsStarted = false;
+    // Navigations asked about before the plug-ins could answer: slot, URL.
+    QList<std::pair<int, QString>> m_heldNavigations;
     std::unique_ptr<SessionKeeper> m_session;
     std::unique_ptr<WindowRectangleStore> m_rectangle;
     std::unique_ptr<FullScreenController> m_fullScreen;

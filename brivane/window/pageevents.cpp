@@ -51,7 +51,7 @@ void PageEvents::BeforeNavigate2(int slot, BeforeNavigateArgs *args)
         return;
     if (args->url == QLatin1String("http:///"))
         view->Navigate(kBlank);
-    if (m_veto && m_veto(args->url)) {
+    if (m_veto && m_veto(slot, args->url)) {
         args->cancel = true;
         return;
     }

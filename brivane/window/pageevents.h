@@ -39,7 +39,7 @@ public:
 
     StatusFilter &statusFilter() { return m_statusFilter; }
     // Asked before every navigation of every view; true cancels it.
-    void setNavigationVeto(std::function<bool(const QString &url)> veto)
+    void setNavigationVeto(std::function<bool(int slot, const QString &url)> veto)
     {
         m_veto = std::move(veto);
     }
@@ -70,6 +70,6 @@ private:
     Blacklist &m_shitList;
     BlacklistStore &m_blacklistStore;
     StatusFilter m_statusFilter;
-    std::function<bool(const QString &url)> m_veto;
+    std::function<bool(int slot, const QString &url)> m_veto;
     std::function<bool(const QString &url)> m_handOff;
 };

@@ -298,6 +298,27 @@ INSTANTIATE_TEST_SUITE_P(
         FirstTabCase{"AGroupFile", "GROUP", {}, 3}),
     CaseName());
 
+// The engine may ask about the first page in a pause of the start-up, before
+// the plug-ins that may refuse it are loaded: that page waits for them.
+TEST_F(StartupTest, APageAskedAboutBeforeThePlugInsLoadWaitsForThem)
+{
+    store->WriteNumber(Settings::BeforeCloseKey, QStringLiteral("Close"), 0);
+    createWindow();
+    const QString page = QStringLiteral("http://given.test/");
+    bool heldEarly = false;
+    ASSERT_TRUE(
+        window->startup().insertAfter(QStringLiteral("command line"), QStringLiteral("pause"), [&] {
+            heldEarly = view(1)->fireBeforeNavigate2(page).cancel;
+        }));
+    window->start(page);
+
+    EXPECT_TRUE(heldEarly);
+    EXPECT_EQ(view(1)->navigations(), (QStringList{page, page})) << "asked for again";
+    // Once the plug-ins are there, a navigation goes through at once.
+    EXPECT_FALSE(view(1)->fireBeforeNavigate2(page).cancel);
+    EXPECT_EQ(view(1)->navigations().count(), 2);
+}
+
 TEST_F(StartupTest, ADamagedWindowRectangleStaysOnTheScreen)
 {
     for (const char *name : {"WindowWidth", "WindowHeight"})
