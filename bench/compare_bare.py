@@ -36,6 +36,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from e2e_harness import Xvfb, wait_for  # noqa: E402
+from processtree import descendants, pss_mib  # noqa: E402
 
 BUILD = os.environ.get("BRIVANE_BUILD_DIR", os.path.join(HERE, "..", "build"))
 BIN_DIR = os.path.join(BUILD, "bin")
@@ -97,34 +98,6 @@ class Callbacks:
     def stop(self):
         self.server.shutdown()
         self.server.server_close()
-
-
-def descendants(pid):
-    out = subprocess.run(["ps", "-e", "-o", "pid=,ppid="], capture_output=True, text=True).stdout
-    children = {}
-    for line in out.split("\n"):
-        if line.strip():
-            child, parent = map(int, line.split())
-            children.setdefault(parent, []).append(child)
-    found, todo = [], [pid]
-    while todo:
-        current = todo.pop()
-        found.append(current)
-        todo.extend(children.get(current, []))
-    return found
-
-
-def pss_mib(pids):
-    total = 0
-    for each in pids:
-        try:
-            with open("/proc/%d/smaps_rollup" % each) as rollup:
-                for line in rollup:
-                    if line.startswith("Pss:"):
-                        total += int(line.split()[1])
-        except OSError:
-            pass
-    return total / 1024.0
 
 
 class Runner:

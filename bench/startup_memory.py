@@ -22,6 +22,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from e2e_harness import Xvfb, wait_for  # noqa: E402
+from processtree import descendants, pss_mib  # noqa: E402
 
 BIN_DIR = os.path.join(os.environ.get("BRIVANE_BUILD_DIR", os.path.join(HERE, "..", "build")), "bin")
 PAGE = (b"<!DOCTYPE html><html><head><title>loading</title></head><body>"
@@ -41,34 +42,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def descendants(pid):
-    out = subprocess.run(["ps", "-e", "-o", "pid=,ppid="], capture_output=True, text=True).stdout
-    children = {}
-    for line in out.split("\n"):
-        if line.strip():
-            child, parent = map(int, line.split())
-            children.setdefault(parent, []).append(child)
-    found, todo = [], [pid]
-    while todo:
-        current = todo.pop()
-        found.append(current)
-        todo.extend(children.get(current, []))
-    return found
-
-
-def pss_mib(pid):
-    total = 0
-    for each in descendants(pid):
-        try:
-            with open("/proc/%d/smaps_rollup" % each) as rollup:
-                for line in rollup:
-                    if line.startswith("Pss:"):
-                        total += int(line.split()[1])
-        except OSError:
-            pass
-    return total / 1024.0
-
-
 def titles(env):
     out = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True, text=True).stdout
     return out
@@ -83,7 +56,7 @@ def run(env, args, expect_tabs):
         first_load = time.monotonic() - start if loaded else None
         # Let every tab finish and the engine settle before measuring memory.
         wait_for(lambda: False, 3 + expect_tabs * 0.3, 0.5)
-        return first_load, pss_mib(proc.pid)
+        return first_load, pss_mib(descendants(proc.pid))
     finally:
         proc.terminate()
         try:
