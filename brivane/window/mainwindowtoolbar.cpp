@@ -58,6 +58,11 @@ const SideBarKey kSideBarKeys[] = {
 void MainWindow::createToolbar()
 {
     m_toolbar = new StandardToolbar(m_coolBar);
+    // The tab strip and the links bar share one image list that no setting
+    // changes: made once, not at every rebuild of the toolbar.
+    const QList<QIcon> otherImages = ToolbarIcons::otherImages();
+    m_strip->setImageList(otherImages);
+    m_linksBar->setImageList(otherImages);
     m_toolbarWrapper =
         wrapInBand(m_toolbar, QStringLiteral("TransTBWrapper1"), false, CoolBarBands::Toolbar);
     connect(m_toolbar, &StandardToolbar::buttonClicked, this, &MainWindow::ToolbarButtonClick);
@@ -143,9 +148,6 @@ TransTBWrapper *MainWindow::wrapInBand(QToolBar *toolbar, const QString &name, b
 void MainWindow::BuildToolbar(bool showCaptions, bool captionsRight, bool colourIcons)
 {
     m_toolbarWrapper->setListStyle(captionsRight);
-    const QList<QIcon> otherImages = ToolbarIcons::otherImages();
-    m_strip->setImageList(otherImages);
-    m_linksBar->setImageList(otherImages);
     m_toolbar->build(ToolbarStyle{showCaptions, captionsRight, colourIcons},
                      [this](const QString &text) { return m_language.LangText(text); });
     m_toolbarWrapper->fitBand();
