@@ -181,10 +181,22 @@ class BrivaneTestCase(unittest.TestCase):
         result = self.reg("get", key, name)
         return result.stdout.rstrip("\n") if result.returncode == 0 else None
 
+    def window_tree(self):
+        """The X server's window tree as xwininfo prints it."""
+        # A window that goes away while xwininfo walks the tree (the splash
+        # closing, a tooltip) ends it with an X error and half a listing:
+        # such a walk is made again.
+        for _ in range(20):
+            walk = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env,
+                                  capture_output=True, text=True)
+            if walk.returncode == 0:
+                break
+            time.sleep(0.05)
+        return walk.stdout
+
     def window_titles(self):
         """Titles of the X server's top-level windows that have a name."""
-        out = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env,
-                             capture_output=True, text=True).stdout
+        out = self.window_tree()
         titles = []
         for line in out.splitlines():
             start = line.find('"')

@@ -50,8 +50,7 @@ class PlugIns(BrivaneTestCase):
 
         # The bar is the program window's one native child of its width; the
         # query field is at the top of its search page.
-        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True,
-                              text=True).stdout
+        tree = self.window_tree()
         bar = [line.split()[0] for line in tree.splitlines() if " 184x" in line]
         self.assertTrue(bar, tree)
         subprocess.run(["xdotool", "mousemove", "--window", bar[-1], "60", "45", "click", "1"],
