@@ -3,10 +3,12 @@
 #include "brivane/controls/addressmodifiers.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -37,7 +39,7 @@ AddressBar::AddressBar(SettingsStore &store, QWidget *parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(kMinimumContentsLength);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    lineEdit()->setClearButtonEnabled(true);
+    addClearButton();
     // Drops go to the bar, which submits them, not to the edit field, which
     // would insert them.
     lineEdit()->setAcceptDrops(false);
@@ -45,6 +47,24 @@ AddressBar::AddressBar(SettingsStore &store, QWidget *parent)
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_edited = true; });
     connect(this, &QComboBox::activated, this, &AddressBar::handleActivated);
+}
+
+void AddressBar::addClearButton()
+{
+    // The edit field's own clear button fades in and out, and each step of
+    // the fade repaints the whole window: a dozen extra frames while the
+    // first page loads. This one simply shows while there is text.
+    QAction *clear = lineEdit()->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
+                                           QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("ClearAddress"));
+    clear->setVisible(false);
+    connect(lineEdit(), &QLineEdit::textChanged, clear,
+            [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+    connect(clear, &QAction::triggered, this, [this] {
+        lineEdit()->clear();
+        lineEdit()->setFocus();
+        m_edited = true;
+    });
 }
 
 void AddressBar::fillFromHistory()

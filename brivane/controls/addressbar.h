@@ -73,6 +73,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void addClearButton();
+
     // AddressField
     QString addressText() const override;
     void setAddressText(const QString &text) override;

@@ -6,6 +6,7 @@
 #include "tests/widget/controls/addressbarfixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -224,6 +225,24 @@ TEST_F(AddressBarTest, NavigationsWaitWhileTheUserEdits)
     bar->resetEditState();
     bar->showAddress(QStringLiteral("http://reset.example/"));
     EXPECT_EQ(bar->currentText(), "http://reset.example/");
+}
+
+TEST_F(AddressBarTest, TheClearButtonShowsWithTextAndClearingHoldsTheField)
+{
+    auto *clear = bar->lineEdit()->findChild<QAction *>(QStringLiteral("ClearAddress"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isVisible());
+    bar->showAddress(QStringLiteral("http://page.example/"));
+    EXPECT_TRUE(clear->isVisible());
+
+    other->setFocus();
+    clear->trigger();
+
+    EXPECT_EQ(bar->currentText(), QString());
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_TRUE(bar->isBeingEdited()) << "a page arriving now must not refill the cleared field";
+    bar->showAddress(QStringLiteral("http://late.example/"));
+    EXPECT_EQ(bar->currentText(), QString());
 }
 
 TEST_F(AddressBarTest, FocusAndSelectAllSelectsTheWholeAddress)
