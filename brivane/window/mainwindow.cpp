@@ -245,6 +245,10 @@ void MainWindow::buildLayout()
     m_speed = new QLabel(statusBar());
     m_speed->setObjectName(QStringLiteral("Speed"));
     statusBar()->addPermanentWidget(m_speed);
+    // The progress picture only shows once a page loads: the status text
+    // keeps room for it, or the status bar would grow then and squeeze the
+    // page just as the engine lays it out.
+    m_statusText->setMinimumHeight(m_progress->sizeHint().height());
     m_speedMeter = new SpeedMeter({}, this);
     connect(m_speedMeter, &SpeedMeter::speedTextChanged, m_speed, &QLabel::setText);
     connect(m_speedMeter, &SpeedMeter::onlineTimeChanged, m_onlineTime, &QLabel::setText);
@@ -406,6 +410,15 @@ void MainWindow::buildStartup()
         m_session->markRunning();
         m_timer1.start();
         m_timer2.start();
+    });
+    // The steps above leave layout requests for the event loop, whose first
+    // pass comes only after the engine has started: the window would be drawn
+    // and the first page laid out at a passing size, then again at its own.
+    // A layout that changes its size asks its parent's on the next pass.
+    s.append(QStringLiteral("layout"), [] {
+        constexpr int kNestingDepth = 8;
+        for (int pass = 0; pass < kNestingDepth; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     });
 }
 

@@ -56,6 +56,39 @@ TEST_F(MainLayoutTest, ViewsFillTheStripClientAreaBesideTheBar)
               QStringLiteral("-2760"));
 }
 
+TEST_F(MainLayoutTest, TheWindowIsLaidOutBeforeTheEventLoopRuns)
+{
+    // The engine lays out the first page at the size it is first given: the
+    // page area must not change once events are processed.
+    start();
+    ASSERT_TRUE(window->isVisible());
+    const QRect area = window->viewArea().browserBox()->geometry();
+    const QRect bands = window->findChild<QWidget *>(QStringLiteral("CoolBar1"))->geometry();
+
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window->viewArea().browserBox()->geometry(), area);
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("CoolBar1"))->geometry(), bands);
+}
+
+TEST_F(MainLayoutTest, APageStartingToLoadLeavesThePageAreaAsItIs)
+{
+    // A page area that shrinks as the status bar fills would make the engine
+    // lay the page out again just as it starts to load.
+    start();
+    window->resize(900, 600);
+    window->show();
+    QCoreApplication::processEvents();
+    const int slot = tabs().viewSlots().currentSlot();
+    const QRect before = window->viewArea().browserBox()->geometry();
+
+    view(slot)->fireStatusTextChange(QStringLiteral("Opening page http://page.example/..."));
+    view(slot)->fireProgressChange(30, 100);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window->viewArea().browserBox()->geometry(), before);
+}
+
 TEST_F(MainLayoutTest, SplitterDragIsLimitedAndStored)
 {
     store->WriteText(Settings::Root, QStringLiteral("PlugInBar"), QStringLiteral("3000"));
