@@ -1,7 +1,15 @@
 #include "brivane/window/toolbar/toolbaricons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 // Logical sizes the toolbar uses, each also at twice the size for 2x screens.
@@ -27,6 +35,82 @@ QPixmap sharpPixmap(const QIcon &themed, int pixels)
     picture.setDevicePixelRatio(1);
     return picture;
 }
+
+// Makes each picture when a size is first drawn, not every size up front:
+// the toolbar's thirty-odd icons at eight sizes each, some greyed, cost the
+// start-up tens of milliseconds for pictures that are never shown.
+class SharpThemeIcon : public QIconEngine
+{
+public:
+    SharpThemeIcon(QIcon themed, bool colour) : m_themed(std::move(themed)), m_colour(colour) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int pixels = std::min(size.width(), size.height());
+        if (pixels <= 0)
+            return {};
+        const Kind kind = kindOf(mode);
+        const quint64 key = (quint64(pixels) << 2) | quint64(kind);
+        auto cached = m_made.constFind(key);
+        if (cached != m_made.constEnd())
+            return *cached;
+        QPixmap picture = sharpPixmap(m_themed, pixels);
+        if (kind == Kind::Grey) {
+            picture = QPixmap::fromImage(ToolbarIcons::greyed(picture.toImage()));
+        } else if (kind == Kind::Disabled) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(
+                QIcon::Disabled, pixmap(size, QIcon::Normal, QIcon::Off), &option);
+        }
+        picture.setDevicePixelRatio(1);
+        m_made.insert(key, picture);
+        return picture;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int pixels = std::min(size.width(), size.height());
+        return {pixels, pixels};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            for (int scale : {1, 2})
+                sizes.append(QSize(size * scale, size * scale));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new SharpThemeIcon(m_themed, m_colour); }
+    QString key() const override { return QStringLiteral("brivane-sharp-theme"); }
+
+private:
+    enum class Kind { Colour, Grey, Disabled };
+
+    // A grey icon keeps its colours under the mouse.
+    Kind kindOf(QIcon::Mode mode) const
+    {
+        if (mode == QIcon::Disabled)
+            return Kind::Disabled;
+        if (m_colour || mode == QIcon::Active)
+            return Kind::Colour;
+        return Kind::Grey;
+    }
+
+    QIcon m_themed;
+    bool m_colour;
+    QHash<quint64, QPixmap> m_made;
+};
 } // namespace
 
 namespace ToolbarIcons {
@@ -87,25 +171,7 @@ QIcon icon(const char *name, bool colour)
     const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
     if (themed.isNull())
         return themed;
-    // Pictures at every size the program draws, each also at twice the
-    // pixels, so that a 2x screen never gets a smaller picture scaled up.
-    QIcon result;
-    for (int size : kSizes) {
-        for (int scale : {1, 2}) {
-            const QPixmap coloured = sharpPixmap(themed, size * scale);
-            if (coloured.isNull())
-                continue;
-            if (colour) {
-                result.addPixmap(coloured, QIcon::Normal);
-                continue;
-            }
-            QPixmap grey = QPixmap::fromImage(greyed(coloured.toImage()));
-            grey.setDevicePixelRatio(1);
-            result.addPixmap(grey, QIcon::Normal);
-            result.addPixmap(coloured, QIcon::Active);
-        }
-    }
-    return result;
+    return QIcon(new SharpThemeIcon(themed, colour));
 }
 
 } // namespace ToolbarIcons
