@@ -18,8 +18,8 @@
 #include "brivane/window/mainwindow.h"
 #include "brivane/window/session/splashwindow.h"
 #include "brivane/window/status/progresspictureaccessible.h"
-#include "brivane/window/tabs/tabstripaccessible.h"
 #include "brivane/window/tabs/tabmanager.h"
+#include "brivane/window/tabs/tabstripaccessible.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/browserview.h"
 #include "platform/instancelock.h"
@@ -179,12 +179,18 @@ int main(int argc, char **argv)
     window.start(commandLine, &splash);
     if (trace.enabled()) {
         QTimer::singleShot(0, [&trace] { trace.mark(QStringLiteral("event loop")); });
+        // The first page's way through the engine: asked about, shown, loaded.
         if (BrowserView *current = window.tabs().currentView()) {
-            auto once = std::make_shared<QMetaObject::Connection>();
-            *once = QObject::connect(current, &BrowserView::DownloadComplete, [&trace, once] {
-                trace.mark(QStringLiteral("current page loaded"));
-                QObject::disconnect(*once);
-            });
+            const auto markFirst = [&trace, current](auto signal, const QString &step) {
+                auto once = std::make_shared<QMetaObject::Connection>();
+                *once = QObject::connect(current, signal, [&trace, once, step] {
+                    trace.mark(step);
+                    QObject::disconnect(*once);
+                });
+            };
+            markFirst(&BrowserView::BeforeNavigate2, QStringLiteral("current page asked about"));
+            markFirst(&BrowserView::NavigateComplete2, QStringLiteral("current page committed"));
+            markFirst(&BrowserView::DownloadComplete, QStringLiteral("current page loaded"));
         }
     }
     // A close request during the start-up has already saved and closed
