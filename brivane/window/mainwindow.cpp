@@ -60,6 +60,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -362,17 +363,30 @@ void MainWindow::buildStartup()
         if (m_configuration.isOn(Settings::DragTool))
             ToggleDropBox();
     });
-    s.append(QStringLiteral("skin"), [this] {
-        load(QStringLiteral("Loading Skin ..."));
-        loadSkins();
-        show();
-        m_shown = true;
-        MainResize();
-        m_tabs->FitTabWidths();
-    });
+    // The links bar is filled before the window shows: filled, it is taller,
+    // and every change of the page area's size after the page's drawing
+    // surface exists makes the engine draw it anew.
     s.append(QStringLiteral("links bar"), [this] {
         load(QStringLiteral("Loading Links ..."));
         BuildLinksBar();
+    });
+    s.append(QStringLiteral("skin"), [this] {
+        load(QStringLiteral("Loading Skin ..."));
+        loadSkins();
+        // The page's drawing surface is made at the size the page has when it
+        // first shows, and made again at each change: the pages show once the
+        // window has taken its final layout.
+        QWidget *pages = m_viewArea->browserBox();
+        const QPointer<QWidget> focused = focusWidget();
+        pages->hide();
+        show();
+        settleLayout();
+        pages->show();
+        if (focused && pages->isAncestorOf(focused))
+            focused->setFocus();
+        m_shown = true;
+        MainResize();
+        m_tabs->FitTabWidths();
     });
     s.append(QStringLiteral("desktop icons"), [this] { refreshDesktopIcons(); });
     s.append(QStringLiteral("favorites folder"), [this] {
@@ -414,12 +428,15 @@ void MainWindow::buildStartup()
     // The steps above leave layout requests for the event loop, whose first
     // pass comes only after the engine has started: the window would be drawn
     // and the first page laid out at a passing size, then again at its own.
+    s.append(QStringLiteral("layout"), [] { settleLayout(); });
+}
+
+void MainWindow::settleLayout()
+{
     // A layout that changes its size asks its parent's on the next pass.
-    s.append(QStringLiteral("layout"), [] {
-        constexpr int kNestingDepth = 8;
-        for (int pass = 0; pass < kNestingDepth; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    });
+    constexpr int kNestingDepth = 8;
+    for (int pass = 0; pass < kNestingDepth; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void MainWindow::start(const QString &commandLine, SplashWindow *splash)

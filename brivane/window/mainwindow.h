@@ -280,6 +280,8 @@ protected:
 private:
     void buildLayout();
     void buildStartup();
+    // Lays the window out now rather than in the next pass of the event loop.
+    static void settleLayout();
     // Opens a command line or a hand-over: a group file or an address. Both
     // say whether a view was asked to open something.
     bool openCommandLine(const QString &commandLine);

@@ -56,12 +56,35 @@ TEST_F(MainLayoutTest, ViewsFillTheStripClientAreaBesideTheBar)
               QStringLiteral("-2760"));
 }
 
+// Records the size a widget has each time it is shown.
+class ShownSizes : public QObject
+{
+public:
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            sizes.append(static_cast<QWidget *>(watched)->size());
+        return false;
+    }
+};
+
 TEST_F(MainLayoutTest, TheWindowIsLaidOutBeforeTheEventLoopRuns)
 {
-    // The engine lays out the first page at the size it is first given: the
-    // page area must not change once events are processed.
-    start();
+    // The engine makes the page's drawing surface at the size the page first
+    // shows with, and makes it again at every change after that.
+    ShownSizes shown;
+    language = std::make_unique<UiLanguage>(
+        dirs.home(), LanguageSetting{[] { return std::optional<qint32>(0); }, [](qint32) {}});
+    window = std::make_unique<MainWindow>(*store, *configuration, factory, *language);
+    QObject::connect(&tabs(), &TabManager::viewCreated, &shown, [&shown](BrowserView *created) {
+        created->widget()->installEventFilter(&shown);
+    });
+    window->start(QString());
     ASSERT_TRUE(window->isVisible());
+    const int slot = tabs().viewSlots().currentSlot();
     const QRect area = window->viewArea().browserBox()->geometry();
     const QRect bands = window->findChild<QWidget *>(QStringLiteral("CoolBar1"))->geometry();
 
@@ -69,6 +92,8 @@ TEST_F(MainLayoutTest, TheWindowIsLaidOutBeforeTheEventLoopRuns)
 
     EXPECT_EQ(window->viewArea().browserBox()->geometry(), area);
     EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("CoolBar1"))->geometry(), bands);
+    EXPECT_EQ(shown.sizes, QList<QSize>{view(slot)->widget()->size()})
+        << "the first page shows once, at its final size";
 }
 
 TEST_F(MainLayoutTest, APageStartingToLoadLeavesThePageAreaAsItIs)
