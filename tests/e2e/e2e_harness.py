@@ -205,10 +205,21 @@ class BrivaneTestCase(unittest.TestCase):
                 titles.append(line[start + 1:end])
         return titles
 
+    def search_windows(self, pattern, *then):
+        """What `xdotool search --name pattern [then...]` prints. Like a tree
+        walk, a search that meets a window going away ends with an X error,
+        and is made again."""
+        for _ in range(20):
+            search = subprocess.run(["xdotool", "search", "--name", pattern, *then], env=self.env,
+                                    capture_output=True, text=True, timeout=30)
+            if "X Error" not in search.stderr:
+                break
+            time.sleep(0.05)
+        return search.stdout
+
     def window_id(self, title):
         """The id of the first window with exactly this title, or None."""
-        out = subprocess.run(["xdotool", "search", "--name", "^%s$" % title], env=self.env,
-                             capture_output=True, text=True).stdout.split()
+        out = self.search_windows("^%s$" % title).split()
         return out[0] if out else None
 
     def press_keys(self, title, *keys):

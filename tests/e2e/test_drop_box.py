@@ -46,9 +46,7 @@ class DropBox(BrivaneTestCase):
         return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
     def window_ids(self, pattern):
-        out = subprocess.run(["xdotool", "search", "--name", pattern], env=self.env,
-                             capture_output=True, text=True).stdout
-        return [int(w) for w in out.split()]
+        return [int(w) for w in self.search_windows(pattern).split()]
 
     def start_with_box(self):
         proc = self.start_brivane()

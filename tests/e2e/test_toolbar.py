@@ -55,8 +55,7 @@ class Toolbar(BrivaneTestCase):
     def window_geometry(self):
         window = wait_for(lambda: [t for t in self.window_titles() if t.startswith("Brivane 2001 - ")], 40)
         self.assertTrue(window)
-        out = subprocess.run(["xdotool", "search", "--name", "^Brivane 2001 - ", "getwindowgeometry",
-                              "--shell"], env=self.env, capture_output=True, text=True, timeout=30).stdout
+        out = self.search_windows("^Brivane 2001 - ", "getwindowgeometry", "--shell")
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
