@@ -19,7 +19,10 @@ Prints medians and same-round ratios for:
     tab's load event, and all 20;
   - the browser's start-up steps (BRIVANE_TRACE_STARTUP), median ms after
     process start.
-Figures only; nothing is asserted. COMPARE_ROUNDS changes the rounds (5)."""
+Figures only; nothing is asserted. COMPARE_ROUNDS changes the rounds (5);
+COMPARE_ONLY=first runs the first comparison alone; COMPARE_BARE_SOFTWARE=1
+has the bare programs compose in software too, as the browser does where
+OpenGL is a software rasterizer."""
 
 import http.server
 import os
@@ -47,6 +50,8 @@ TABS = 20
 # memory is read.
 SETTLE_S = 3.0
 LOAD_TIMEOUT_S = 90.0
+# COMPARE_BARE_SOFTWARE=1: the bare programs compose in software as well.
+BARE_SOFTWARE = os.environ.get("COMPARE_BARE_SOFTWARE") == "1"
 
 
 class Callbacks:
@@ -176,6 +181,10 @@ class Runner:
 
     def bare(self, n, per_site=False, during=None):
         _, env = self.fresh_env()
+        if BARE_SOFTWARE:
+            # The browser's own choice on a software rasterizer, for the bare
+            # programs too: what is left is the browser's own.
+            env["QT_QUICK_BACKEND"] = "software"
         paths = self.paths("bare", n)
         program = os.path.join(BENCH_DIR, "bare_view" if n == 1 else "bare_tabs")
         if per_site:
