@@ -62,8 +62,10 @@ void TabManager::OpenAddress(const QString &address)
         return;
     }
     if (current) {
-        const QString location = current->LocationURL();
-        // A reopened tab that has not loaded its page yet is not a blank one.
+        // A tab whose address failed to load still shows the blank page, yet
+        // holds that address: it is no blank tab to take the next one. Nor is
+        // a reopened tab that has not loaded its page yet.
+        const QString location = current->addressToKeep();
         if ((location.isEmpty() || location == QLatin1String("about:blank")) && !current->Busy() &&
             !m_deferred.contains(m_slots.currentSlot())) {
             current->Navigate(target);

@@ -42,9 +42,13 @@ protected:
         return sideBar()->findChild<T *>(QString::fromLatin1(name));
     }
     bool barOpen() const { return window->viewArea().plugInBarOpen(); }
-    QStringList opened(int slot)
+    // What every tab was sent to, tab by tab in the order they were made:
+    // the first address takes the blank first tab, the next ones new tabs.
+    QStringList opened()
     {
-        QStringList addresses = view(slot)->navigations();
+        QStringList addresses;
+        for (FakeBrowserView *tab : factory.views())
+            addresses += tab->navigations();
         addresses.removeAll(QString());
         return addresses;
     }
@@ -71,9 +75,9 @@ TEST_F(TavloInHost, SearchingThreeEnginesOpensThreeAddressesInOrder)
         engines->topLevelItem(category)->child(row)->setCheckState(0, Qt::Checked);
     control<QLineEdit>("Text1")->setText(QStringLiteral("abc"));
     QTest::mouseClick(control<QPushButton>("SearchButton"), Qt::LeftButton);
-    ASSERT_TRUE(waitInEventLoop([this] { return opened(1).size() >= 3; }, 3000))
-        << opened(1).join(QLatin1Char(' ')).toStdString();
-    const QStringList addresses = opened(1);
+    ASSERT_TRUE(waitInEventLoop([this] { return opened().size() >= 3; }, 3000))
+        << opened().join(QLatin1Char(' ')).toStdString();
+    const QStringList addresses = opened();
     ASSERT_EQ(addresses.size(), 3) << addresses.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(addresses[0].endsWith(QStringLiteral("txt_keyword=abc&page_index=0")));
     EXPECT_TRUE(
@@ -113,8 +117,8 @@ TEST_F(TavloInHost, AShortcutClickedInTheFavoritesTreeOpensInTheHost)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       tree->visualItemRect(root->child(0)).center());
     ASSERT_TRUE(waitInEventLoop(
-        [this] { return opened(1).contains(QStringLiteral("http://site.example/")); }, 3000))
-        << opened(1).join(QLatin1Char(' ')).toStdString();
+        [this] { return opened().contains(QStringLiteral("http://site.example/")); }, 3000))
+        << opened().join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -429,6 +429,25 @@ TEST_F(TabManagerTest, PageClosingItselfClosesItsTab)
     EXPECT_EQ(strip(), QStringLiteral("1* 3"));
 }
 
+TEST_F(TabManagerTest, ATabWhoseAddressDidNotLoadIsNotBlank)
+{
+    // The engine still shows the blank page after a load that failed before
+    // anything came; the tab holds the address it was given all the same, and
+    // the next address must not take its place.
+    setNumber("AlwaysOpenNewTab", 1);
+    start();
+    tabs().OpenAddress(QStringLiteral("http://down.test/"));
+    ASSERT_EQ(strip(), QStringLiteral("1*")) << "the blank first tab takes the first address";
+    view(1)->setBusy(false);
+
+    tabs().OpenAddress(QStringLiteral("http://next.test/"));
+
+    EXPECT_EQ(strip(), QStringLiteral("1* 2"));
+    EXPECT_EQ(view(1)->navigations().last(), QStringLiteral("http://down.test/"));
+    ASSERT_NE(view(2), nullptr);
+    EXPECT_EQ(view(2)->navigations().last(), QStringLiteral("http://next.test/"));
+}
+
 TEST_F(TabManagerTest, AddressFieldOpensThroughOpenAddress)
 {
     start();
