@@ -1,6 +1,7 @@
 #include "brivane/window/favorites/favoritesfoldermenu.h"
 
 #include "brivane/collections/favoritesrules.h"
+#include "brivane/window/favorites/tallmenu.h"
 #include "common/favorites/internetshortcut.h"
 
 #include <QAction>
@@ -43,15 +44,17 @@ void FavoritesFolderMenu::fill(QMenu *menu)
         prepare(sub, folder + QLatin1Char('/') + name, false);
     }
     // The favorites folder's own files are the favorites menu's entries.
-    if (menu->property(kTopProperty).toBool())
-        return;
-    for (const QString &name : FavoritesRules::files(folder)) {
-        const QString caption = name.chopped(std::min<qsizetype>(4, name.size()));
-        const int id =
-            store(menu, caption, InternetShortcut::url(folder + QLatin1Char('/') + name));
-        QAction *entry = menu->addAction(caption);
-        connect(entry, &QAction::triggered, this, [this, id] { OpenFavoriteById(id); });
+    if (!menu->property(kTopProperty).toBool()) {
+        for (const QString &name : FavoritesRules::files(folder)) {
+            const QString caption = name.chopped(std::min<qsizetype>(4, name.size()));
+            const int id =
+                store(menu, caption, InternetShortcut::url(folder + QLatin1Char('/') + name));
+            QAction *entry = menu->addAction(caption);
+            connect(entry, &QAction::triggered, this, [this, id] { OpenFavoriteById(id); });
+        }
     }
+    // A folder of hundreds of shortcuts must not run off the screen either.
+    TallMenu::fitToScreen(menu);
 }
 
 const FavoritesFolderMenu::Item *FavoritesFolderMenu::item(int id) const

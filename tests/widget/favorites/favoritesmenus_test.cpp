@@ -117,6 +117,30 @@ TEST(LinksBar, ButtonsOpenTheirShortcutsAndOpenAllOpensEvery)
 
 // Every entry must stay reachable with its own caption: columns while they
 // fit the screen's width, scrolling beyond that.
+TEST(FavoritesFolderMenu, AFolderTallerThanTheScreenStaysOnIt)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    for (int i = 0; i < 2000; ++i)
+        dirs.writeFile(
+            QStringLiteral("Favorites/Many/Favorite %1.url").arg(i, 4, 10, QLatin1Char('0')),
+            shortcut("https://many/"));
+    QMenu top;
+    FavoritesFolderMenu folders(root, &top);
+    Q_EMIT top.aboutToShow();
+    QMenu *many = submenu(&top, QStringLiteral("Many"));
+    ASSERT_NE(many, nullptr);
+    Q_EMIT many->aboutToShow();
+    ASSERT_EQ(many->actions().size(), 2000);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    many->popup(screen.topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(many));
+    EXPECT_LE(many->height(), screen.height());
+    EXPECT_TRUE(TallMenu::scrolls(many)) << "too many for columns: it scrolls";
+    many->close();
+}
+
 TEST(FavoritesMenu, TallerThanTheScreenBreaksIntoColumnsOrScrolls)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
