@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     trace.mark(QStringLiteral("application"));
-    CompositingChoice::chooseFor(CompositingChoice::openGlRenderer());
+    CompositingChoice::chooseForThisSystem();
     trace.mark(QStringLiteral("compositing"));
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));

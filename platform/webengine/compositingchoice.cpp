@@ -37,16 +37,28 @@ QString openGlRenderer()
     return renderer;
 }
 
+namespace {
+
+// A choice in the environment is the user's, kept as it stands.
+bool environmentChooses()
+{
+    return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+           qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+}
+
+} // namespace
+
 bool chooseFor(const QString &renderer)
 {
-    // A choice in the environment is the user's, kept as it stands.
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
-        qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        return false;
-    if (!isSoftwareRenderer(renderer))
+    if (environmentChooses() || !isSoftwareRenderer(renderer))
         return false;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return true;
+}
+
+bool chooseForThisSystem()
+{
+    return !environmentChooses() && chooseFor(openGlRenderer());
 }
 
 } // namespace CompositingChoice

@@ -19,5 +19,8 @@ QString openGlRenderer();
 // the environment chooses the scene graph itself. Before the first web
 // profile and the first window; true when software was chosen.
 bool chooseFor(const QString &renderer);
+// chooseFor with this system's renderer; OpenGL is not asked when the
+// environment has chosen already.
+bool chooseForThisSystem();
 
 } // namespace CompositingChoice
