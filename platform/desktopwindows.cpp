@@ -1,12 +1,10 @@
 #include "platform/desktopwindows.h"
 
-#include <QGuiApplication>
+#include "platform/xcbsupport.h"
 
-#include <xcb/xcb.h>
+#include <QList>
 
-#include <cstdlib>
-#include <memory>
-#include <vector>
+#include <functional>
 
 namespace {
 
@@ -21,22 +19,19 @@ public:
 
     std::optional<Handle> topLevelTitled(const QString &title) override
     {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        if (!screen)
-            return std::nullopt;
-        for (const xcb_window_t top : children(screen->root)) {
-            if (titleOf(top) == title)
-                return top;
-            for (const xcb_window_t client : children(top))
-                if (titleOf(client) == title)
-                    return client;
-        }
-        return std::nullopt;
+        return topLevelWhere([&](const QString &candidate) { return candidate == title; });
+    }
+
+    std::optional<Handle> topLevelTitleStartingWith(const QString &prefix) override
+    {
+        return topLevelWhere(
+            [&](const QString &candidate) { return candidate.startsWith(prefix); });
     }
 
     std::optional<Handle> childOfClass(Handle parent, const QString &className) override
     {
-        for (const xcb_window_t child : children(static_cast<xcb_window_t>(parent)))
+        for (const xcb_window_t child :
+             Xcb::children(m_connection, static_cast<xcb_window_t>(parent)))
             if (classOf(child) == className)
                 return child;
         return std::nullopt;
@@ -46,57 +41,59 @@ public:
     // send. No window of the chain is ever found here anyway.
     void clearTextBackground(Handle) override {}
 
+    void raise(Handle handle) override
+    {
+        const auto window = static_cast<xcb_window_t>(handle);
+        if (Xcb::windowManagerRuns(m_connection)) {
+            // The manager raises and activates it; as a pager's request it is
+            // not refused as focus stealing.
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = window;
+            message.type = Xcb::atom(m_connection, "_NET_ACTIVE_WINDOW");
+            message.data.data32[0] = 2;
+            message.data.data32[1] = XCB_CURRENT_TIME;
+            xcb_send_event(m_connection, 0, Xcb::rootWindow(m_connection),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&message));
+        } else {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        }
+        xcb_flush(m_connection);
+    }
+
 private:
-    template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-    std::vector<xcb_window_t> children(xcb_window_t window) const
+    std::optional<Handle> topLevelWhere(const std::function<bool(const QString &)> &matches) const
     {
-        Reply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr),
-            &std::free);
-        if (!tree)
-            return {};
-        const xcb_window_t *first = xcb_query_tree_children(tree.get());
-        return {first, first + xcb_query_tree_children_length(tree.get())};
-    }
-
-    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const
-    {
-        Reply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(m_connection,
-                                   xcb_get_property(m_connection, 0, window, name, type, 0, 1024),
-                                   nullptr),
-            &std::free);
-        if (!reply)
-            return {};
-        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                          xcb_get_property_value_length(reply.get()));
-    }
-
-    xcb_atom_t atom(const char *name) const
-    {
-        Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(
-                m_connection,
-                xcb_intern_atom(m_connection, 1, static_cast<uint16_t>(qstrlen(name)), name),
-                nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        for (const xcb_window_t top : Xcb::children(m_connection, Xcb::rootWindow(m_connection))) {
+            if (matches(titleOf(top)))
+                return top;
+            for (const xcb_window_t client : Xcb::children(m_connection, top))
+                if (matches(titleOf(client)))
+                    return client;
+        }
+        return std::nullopt;
     }
 
     QString titleOf(xcb_window_t window) const
     {
-        const QByteArray wide = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+        const QByteArray wide =
+            Xcb::property(m_connection, window, Xcb::atom(m_connection, "_NET_WM_NAME"),
+                          Xcb::atom(m_connection, "UTF8_STRING"));
         if (!wide.isEmpty())
             return QString::fromUtf8(wide);
-        return QString::fromLatin1(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+        return QString::fromLatin1(
+            Xcb::property(m_connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
     }
 
     QString classOf(xcb_window_t window) const
     {
         // Two zero-ended strings: the instance, then the class.
         const QList<QByteArray> parts =
-            property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+            Xcb::property(m_connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
         return parts.size() > 1 ? QString::fromLatin1(parts.at(1)) : QString();
     }
 
@@ -108,17 +105,20 @@ class NoDesktopWindows : public DesktopWindows
 {
 public:
     std::optional<Handle> topLevelTitled(const QString &) override { return std::nullopt; }
+    std::optional<Handle> topLevelTitleStartingWith(const QString &) override
+    {
+        return std::nullopt;
+    }
     std::optional<Handle> childOfClass(Handle, const QString &) override { return std::nullopt; }
     void clearTextBackground(Handle) override {}
+    void raise(Handle) override {}
 };
 
 } // namespace
 
 std::unique_ptr<DesktopWindows> systemDesktopWindows()
 {
-    if (const auto *x11 =
-            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        if (xcb_connection_t *connection = x11->connection())
-            return std::make_unique<X11DesktopWindows>(connection);
+    if (xcb_connection_t *connection = Xcb::qtConnection())
+        return std::make_unique<X11DesktopWindows>(connection);
     return std::make_unique<NoDesktopWindows>();
 }

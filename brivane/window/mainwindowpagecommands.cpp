@@ -13,6 +13,7 @@
 #include "brivane/settings/configuration.h"
 #include "brivane/settings/settingsnames.h"
 #include "brivane/window/tabs/tabmanager.h"
+#include "platform/desktopwindows.h"
 #include "platform/runtimepaths.h"
 #include "platform/shell/commandlinelauncher.h"
 
@@ -261,6 +262,10 @@ void MainWindow::showInTextViewer(bool markup)
         QTimer::singleShot(0, self, [self, path] {
             self->openWithDesktop(path);
             self->PauseWithEvents(kViewerWaitMs);
+            // A viewer already open shows the file again behind this window.
+            const std::unique_ptr<DesktopWindows> desktop = systemDesktopWindows();
+            if (const auto viewer = desktop->topLevelTitleStartingWith(QStringLiteral("Code")))
+                desktop->raise(*viewer);
         });
     };
     if (markup)

@@ -205,6 +205,21 @@ class BrivaneTestCase(unittest.TestCase):
                 titles.append(line[start + 1:end])
         return titles
 
+    def stacked_titles(self):
+        """Titles of the root's child windows, the top of the stack first (as
+        stacked on a display without a window manager)."""
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                             capture_output=True, text=True).stdout
+        return [line.split('"')[1] for line in out.splitlines() if line.count('"') >= 2]
+
+    def stacked_above(self, upper, lower):
+        """Whether a window whose title begins with upper is stacked above one
+        whose title begins with lower."""
+        titles = self.stacked_titles()
+        place = [next((i for i, t in enumerate(titles) if t.startswith(prefix)), None)
+                 for prefix in (upper, lower)]
+        return None not in place and place[0] < place[1]
+
     def search_windows(self, pattern, *then):
         """What `xdotool search --name pattern [then...]` prints. Like a tree
         walk, a search that meets a window going away ends with an X error,

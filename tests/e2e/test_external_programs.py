@@ -1,6 +1,7 @@
 """Outside programs from the real binary: a start-up list program receives
 its command line as plain text, without a shell, in its own folder; F1 opens
-the help page shipped in the program folder."""
+the help page shipped in the program folder; a page's source goes to the
+desktop's text viewer, whose window comes to the front."""
 
 import os
 import stat
@@ -55,6 +56,35 @@ class ExternalPrograms(BrivaneTestCase):
             return self.wait_for_window("Brivane 2001 - Brivane Help", 5)
 
         self.assertTrue(wait_for(press_f1, 40, 0.5), self.window_titles())
+    def test_source_goes_to_the_text_viewer_and_its_window_comes_to_the_front(self):
+        # The desktop's opener records what it was given; a viewer already
+        # open stands behind the main window.
+        tools = os.path.join(self.tmp, "tools")
+        os.makedirs(tools)
+        opened = os.path.join(self.tmp, "opened.txt")
+        opener = os.path.join(tools, "xdg-open")
+        with open(opener, "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$1" > "%s.part" && mv "%s.part" "%s"\n'
+                         % (opened, opened, opened))
+        os.chmod(opener, os.stat(opener).st_mode | stat.S_IXUSR)
+        self.env["PATH"] = tools + os.pathsep + self.env["PATH"]
+        viewer = subprocess.Popen(["xmessage", "-title", "Code.txt - Viewer", "source"],
+                                  env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(viewer)
+        self.assertTrue(self.wait_for_window("Code.txt - Viewer"))
+        self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
+        self.start_and_wait()
+
+        self.assertTrue(wait_for(lambda: self.stacked_above("Brivane 2001 - ", "Code.txt"), 20),
+                        self.stacked_titles())
+        self.press_keys(self.wait_for_window("Brivane 2001 - ")[0], "alt+v", "c")
+        self.assertTrue(wait_for(lambda: os.path.exists(opened), 20), "nothing was opened")
+        with open(opened) as recorded:
+            self.assertEqual(recorded.read().strip(),
+                             "file://" + os.path.join(self.home, "Code.txt"))
+        self.assertTrue(wait_for(lambda: self.stacked_above("Code.txt", "Brivane 2001 - "), 10),
+                        "the viewer stayed behind: %r" % self.stacked_titles())
+
 
 if __name__ == "__main__":
     unittest.main()

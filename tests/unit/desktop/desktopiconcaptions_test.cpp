@@ -27,7 +27,12 @@ public:
         const auto key = qMakePair(parent, className);
         return children.contains(key) ? std::optional(children.value(key)) : std::nullopt;
     }
+    std::optional<Handle> topLevelTitleStartingWith(const QString &) override
+    {
+        return std::nullopt;
+    }
     void clearTextBackground(Handle listView) override { cleared << listView; }
+    void raise(Handle) override {}
 };
 
 TEST(DesktopIconCaptions, TheWholeChainGetsTheMessage)

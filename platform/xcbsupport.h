@@ -1,0 +1,28 @@
+#pragma once
+// A few plain requests on the X connection Qt opened, for the code that
+// looks at other programs' windows and at the window manager.
+
+#include <QByteArray>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace Xcb {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// Qt's connection to the X display; null without one (offscreen, Wayland).
+xcb_connection_t *qtConnection();
+xcb_window_t rootWindow(xcb_connection_t *connection);
+xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                    xcb_atom_t type);
+// The window's children from the bottom of the stack to the top.
+std::vector<xcb_window_t> children(xcb_connection_t *connection, xcb_window_t window);
+// Whether a window manager runs: it owns the manager selection of the screen.
+bool windowManagerRuns(xcb_connection_t *connection);
+
+} // namespace Xcb
