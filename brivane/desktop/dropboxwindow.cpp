@@ -85,10 +85,6 @@ DropBoxWindow::DropBoxWindow(QuickTextStore &store, DropBoxSite site, QWidget *o
     m_list->viewport()->installEventFilter(this);
 
     buildMenu();
-    // Without a window manager the window shown last is on top: the owner
-    // shown after the box would cover it.
-    if (owner)
-        owner->installEventFilter(this);
 
     m_poll.setInterval(kUnfoldedPollMs);
     connect(&m_poll, &QTimer::timeout, this, [this] { followPointer(QCursor::pos()); });
@@ -148,6 +144,8 @@ void DropBoxWindow::load()
     }
     show();
     raise();
+    if (!m_keepAbove)
+        m_keepAbove = std::make_unique<KeepAbove>(windowHandle());
     m_picture->update();
 
     for (const QString &entry : m_store.load())
@@ -220,11 +218,6 @@ bool DropBoxWindow::eventFilter(QObject *watched, QEvent *event)
     // Children are still being made (the filter sees their arrival).
     if (!m_menu)
         return QWidget::eventFilter(watched, event);
-    if (watched == parentWidget()) {
-        if (event->type() == QEvent::Show)
-            raise();
-        return QWidget::eventFilter(watched, event);
-    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:

@@ -11,11 +11,14 @@
 // rest costs nothing.
 
 #include "brivane/desktop/dropboxsite.h"
+#include "platform/keepabove.h"
 
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -92,6 +95,7 @@ private:
     DropBoxList *m_list = nullptr;
     QMenu *m_menu = nullptr;
     QTimer m_poll;
+    std::unique_ptr<KeepAbove> m_keepAbove;
     bool m_folded = false;
     bool m_dragging = false;
     QPoint m_pressGlobal;

@@ -48,6 +48,17 @@ class DropBox(BrivaneTestCase):
     def window_ids(self, pattern):
         return [int(w) for w in self.search_windows(pattern).split()]
 
+    def top_viewable(self):
+        """What xwininfo says of the top shown window on the display."""
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                             capture_output=True, text=True).stdout
+        for window in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.M):
+            info = subprocess.run(["xwininfo", "-id", window], env=self.env,
+                                  capture_output=True, text=True).stdout
+            if "IsViewable" in info:
+                return info
+        return ""
+
     def start_with_box(self):
         proc = self.start_brivane()
         self.assertTrue(self.wait_for_window("Brivane 2001 - "))
@@ -82,6 +93,28 @@ class DropBox(BrivaneTestCase):
         self.assertTrue(wait_for(lambda: self.get("DragTool") == "0", 20))
         self.assertTrue(wait_for(lambda: self.box_geometry() is None, 10))
         self.assertIsNone(proc.poll(), "the program ended with the box")
+
+    def test_stays_on_top_without_a_window_manager(self):
+        self.seed_place()
+        self.start_with_box()
+        main = wait_for(lambda: self.window_ids("^Brivane 2001 - "), 20)
+        self.assertTrue(main)
+        # The main window brought to the front, then another program's window
+        # opened over everything: the box comes back above both.
+        self.xdotool("windowraise", str(main[0]))
+        other = subprocess.Popen(["xmessage", "-title", "Other program", "other"], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(other)
+        self.assertTrue(self.wait_for_window("Other program"))
+        for below in ("Brivane 2001 - ", "Other program"):
+            self.assertTrue(wait_for(lambda: self.stacked_above(BOX, below), 10),
+                            "the box stayed below %r: %r" % (below, self.stacked_titles()))
+        # The box's own menu is a popup: it opens above the box.
+        self.xdotool("mousemove", "215", "115")
+        self.assertTrue(wait_for(lambda: (self.box_geometry() or (0, 0, 0, 0))[2:] == (120, 155), 10))
+        self.xdotool("click", "3")
+        self.assertTrue(wait_for(lambda: "Override Redirect State: yes" in self.top_viewable(), 10),
+                        "the box went above its own menu: %s" % self.top_viewable())
 
     @unittest.skipUnless(shutil.which("openbox") and shutil.which("xcompmgr"),
                          "no window manager to test with (scripts/install-deps installs one)")
