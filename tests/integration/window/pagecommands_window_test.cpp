@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,13 +122,51 @@ TEST_F(PageCommandsWindowTest, FindBarCountsStepsAndEscapeClears)
         << "Escape closed the bar and stopped nothing";
 }
 
-TEST_F(PageCommandsWindowTest, BlankTabsFindDoesNothing)
+TEST_F(PageCommandsWindowTest, BlankTabsFindAndTranslateDoNothing)
 {
     start();
     ASSERT_TRUE(current());
     ASSERT_EQ(current()->LocationURL(), QStringLiteral("about:blank"));
     window->FindOnPage();
     EXPECT_FALSE(window->findBar().isVisible());
+
+    // Filled in when the window is built, so not in the command table.
+    auto *translate = window->findChild<QAction *>(QStringLiteral("menuRran16"));
+    ASSERT_TRUE(translate);
+    translate->trigger();
+    QTest::qWait(500);
+    EXPECT_EQ(current()->LocationURL(), QStringLiteral("about:blank"));
+    EXPECT_FALSE(current()->Busy()) << "a translation was asked for";
+}
+
+TEST_F(PageCommandsWindowTest, TextSizeKeysWorkFromThePage)
+{
+    start();
+    ASSERT_TRUE(openPage(QStringLiteral("/size.html"), "<title>Size</title><p>text</p>"));
+    window->show();
+    window->activateWindow();
+    current()->SetFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    struct Press
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *marked;
+    };
+    const Press presses[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, "menuLarge"},
+        {Qt::Key_Equal, Qt::ControlModifier, "menuLargest"},
+        {Qt::Key_Minus, Qt::ControlModifier, "menuLarge"},
+        {Qt::Key_0, Qt::ControlModifier, "menuMedium"},
+        {Qt::Key_Minus, Qt::ControlModifier, "menuSmaller"},
+    };
+    for (const Press &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        window->RefreshViewMenuMarks();
+        EXPECT_EQ(checkedEntries(QStringLiteral("menuTextSize")),
+                  QStringList{QString::fromLatin1(press.marked)})
+            << QKeySequence(press.key | press.modifiers).toString().toStdString();
+    }
 }
 
 TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
