@@ -49,9 +49,11 @@ void MainWindow::ToggleDropBox()
             QInputDialog::getText(m_dropBox, title, prompt, QLineEdit::Normal, text, &ok);
         return ok ? std::optional(answer) : std::nullopt;
     };
-    site.helpPage =
-        QUrl::fromLocalFile(RuntimePaths::programFolder() + QStringLiteral("/Help/help.htm"))
-            .toString();
+    // The help page's own section on the box.
+    QUrl help =
+        QUrl::fromLocalFile(RuntimePaths::programFolder() + QStringLiteral("/Help/Help.htm"));
+    help.setFragment(QStringLiteral("dropbox"));
+    site.helpPage = help.toString();
     m_dropBox = new DropBoxWindow(*m_quickTexts, std::move(site), this);
     m_dropBox->load();
     m_configuration.write(Settings::DragTool, 1);

@@ -3,7 +3,9 @@
 
 #include "brivane/commands/commandtable.h"
 
+#include <QFile>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 
@@ -62,4 +64,27 @@ TEST(CommandTable, LooksUpToolbarKeysExactly)
     EXPECT_EQ(findByToolbarKey("keynew"), nullptr);
     EXPECT_EQ(findByToolbarKey(""), nullptr);
     EXPECT_EQ(findByToolbarKey("KeyNoSuchButton"), nullptr);
+}
+
+TEST(CommandTable, EveryShortcutIsInTheHelpPagesKeyTable)
+{
+    QFile page(qEnvironmentVariable("BRIVANE_SOURCE_DIR") +
+               QStringLiteral("/programdir/Help/Help.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    const qsizetype start = html.indexOf(QStringLiteral("<h2 id=\"keys\">"));
+    ASSERT_GE(start, 0);
+    const QString keyTable =
+        html.mid(start, html.indexOf(QStringLiteral("<h2"), start + 1) - start);
+    QSet<QString> listed;
+    static const QRegularExpression heading(QStringLiteral("<th>([^<]*)</th>"));
+    for (const QRegularExpressionMatch &match : heading.globalMatch(keyTable))
+        for (const QString &key : match.captured(1).split(QStringLiteral(", ")))
+            listed.insert(key);
+    for (const CommandEntry &entry : commandTable()) {
+        if (*entry.shortcut) {
+            EXPECT_TRUE(listed.contains(QString::fromLatin1(entry.shortcut)))
+                << entry.shortcut << " (" << entry.objectName << ") is missing from the help page";
+        }
+    }
 }

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QMenu>
+#include <QUrl>
 
 namespace {
 
@@ -66,6 +68,22 @@ TEST_F(DropBoxToggleTest, ShownAtStartWhenDragToolIsOneAndHiddenByTheMenu)
     ASSERT_TRUE(window->dropBox());
     EXPECT_TRUE(menuDrag()->isChecked());
     EXPECT_TRUE(dragTool().is(1));
+}
+
+TEST_F(DropBoxToggleTest, TheBoxsHelpOpensTheHelpPagesSectionOnIt)
+{
+    startWith(1);
+    ASSERT_TRUE(window->dropBox());
+    view(1)->clearCalls();
+    window->dropBox()->openHelp();
+    QUrl help = QUrl::fromLocalFile(dirs.home() + QStringLiteral("/Help/Help.htm"));
+    help.setFragment(QStringLiteral("dropbox"));
+    EXPECT_EQ(view(1)->navigations(), QStringList{help.toString()});
+
+    QFile shipped(qEnvironmentVariable("BRIVANE_SOURCE_DIR") +
+                  QStringLiteral("/programdir/Help/Help.htm"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shipped.readAll().contains("<h2 id=\"dropbox\">"));
 }
 
 TEST_F(DropBoxToggleTest, NotShownWhenDragToolIsZero)
