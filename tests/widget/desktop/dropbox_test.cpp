@@ -45,7 +45,7 @@ protected:
             asked << prompt + QLatin1Char('|') + title + QLatin1Char('|') + text;
             return answer;
         };
-        site.helpPage = QStringLiteral("file:///program/Help/help.htm");
+        site.helpPage = QStringLiteral("file:///program/Help/Help.htm#dropbox");
         box = new DropBoxWindow(quick, std::move(site), nullptr);
         box->load();
         return *box;
@@ -252,7 +252,7 @@ TEST_F(DropBoxTest, MenuActionsWithNothingSelectedTakeTheFirstEntry)
     EXPECT_EQ(storedList(), QStringList({"a", "b", "c"}));
 
     window.openHelp();
-    EXPECT_EQ(opened.last(), QStringLiteral("file:///program/Help/help.htm"));
+    EXPECT_EQ(opened.last(), QStringLiteral("file:///program/Help/Help.htm#dropbox"));
 
     window.move(300, 45);
     window.close();
