@@ -47,22 +47,12 @@ public:
         if (Xcb::windowManagerRuns(m_connection)) {
             // The manager raises and activates it; as a pager's request it is
             // not refused as focus stealing.
-            xcb_client_message_event_t message{};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = window;
-            message.type = Xcb::atom(m_connection, "_NET_ACTIVE_WINDOW");
-            message.data.data32[0] = 2;
-            message.data.data32[1] = XCB_CURRENT_TIME;
-            xcb_send_event(m_connection, 0, Xcb::rootWindow(m_connection),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char *>(&message));
+            constexpr uint32_t kFromPager = 2;
+            Xcb::askWindowManager(m_connection, window, "_NET_ACTIVE_WINDOW",
+                                  {kFromPager, XCB_CURRENT_TIME, 0, 0, 0});
         } else {
-            const uint32_t above = XCB_STACK_MODE_ABOVE;
-            xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            Xcb::stackOnTop(m_connection, window);
         }
-        xcb_flush(m_connection);
     }
 
 private:

@@ -107,9 +107,7 @@ void KeepAbove::putBackOnTop()
     const auto own = static_cast<uint32_t>(m_window->winId());
     if (!coveredByAnotherWindow(own))
         return;
-    const uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(m_connection, own, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_flush(m_connection);
+    Xcb::stackOnTop(m_connection, own);
 }
 
 bool KeepAbove::coveredByAnotherWindow(uint32_t own) const

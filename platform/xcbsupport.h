@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -24,5 +25,13 @@ QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_
 std::vector<xcb_window_t> children(xcb_connection_t *connection, xcb_window_t window);
 // Whether a window manager runs: it owns the manager selection of the screen.
 bool windowManagerRuns(xcb_connection_t *connection);
+
+// Puts the window on top of its siblings (where no window manager would
+// decide that).
+void stackOnTop(xcb_connection_t *connection, xcb_window_t window);
+// Sends the window manager a request about a window (a client message to the
+// root window, as the window manager specification has it).
+void askWindowManager(xcb_connection_t *connection, xcb_window_t window, const char *request,
+                      const std::array<uint32_t, 5> &data);
 
 } // namespace Xcb

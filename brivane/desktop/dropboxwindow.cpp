@@ -5,6 +5,7 @@
 #include "brivane/desktop/droptext.h"
 #include "brivane/desktop/quicktextstore.h"
 #include "brivane/desktop/twips.h"
+#include "platform/taskbarhint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,6 +145,7 @@ void DropBoxWindow::load()
     }
     show();
     raise();
+    keepOffTaskbar(windowHandle());
     if (!m_keepAbove)
         m_keepAbove = std::make_unique<KeepAbove>(windowHandle());
     m_picture->update();
@@ -226,6 +228,9 @@ bool DropBoxWindow::eventFilter(QObject *watched, QEvent *event)
             return handleDrag(static_cast<QWidget *>(watched), event);
         break;
     case QEvent::Enter:
+    case QEvent::Leave:
+        // Leaving folds at once; the timer catches a pointer that left with
+        // no leave event (during a drag, or while a menu held the mouse).
         if (watched == m_picture)
             followPointer(QCursor::pos());
         break;

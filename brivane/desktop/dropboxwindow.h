@@ -6,9 +6,9 @@
 // the store when it loads and saved at each drop and when it closes, with its
 // place.
 //
-// The pointer is followed through the box's own mouse, enter and drag events;
-// only while unfolded a slow timer looks at where it went, so a shown box at
-// rest costs nothing.
+// The pointer is followed through the box's own mouse, enter, leave and drag
+// events; only while unfolded a slow timer looks at where it went, so a shown
+// box at rest costs nothing.
 
 #include "brivane/desktop/dropboxsite.h"
 #include "platform/keepabove.h"

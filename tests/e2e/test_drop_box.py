@@ -1,7 +1,8 @@
 """The floating drop box of the real program: shown at its stored place when
 "DragTool" is 1, still there after a restart, and gone after its own "&Exit",
-which writes "DragTool" 0; under a compositing window manager it stays above
-the main window when that is activated, and keeps its place too."""
+which writes "DragTool" 0. With or without a (compositing) window manager it
+stays above the main window when that comes to the front; under one it stays
+out of the taskbar and keeps its place too."""
 
 import re
 import shutil
@@ -133,6 +134,9 @@ class DropBox(BrivaneTestCase):
             main = wait_for(lambda: self.window_ids("^Brivane 2001 - "), 20)
             box = self.window_ids("^%s$" % BOX)
             self.assertTrue(main and box)
+            self.assertTrue(wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in subprocess.run(
+                ["xprop", "-id", str(box[0]), "_NET_WM_STATE"], env=self.env,
+                capture_output=True, text=True).stdout, 10), "the box asks for a taskbar entry")
             # The user brings the main window to the front: the box stays above it.
             self.xdotool("windowactivate", "--sync", str(main[0]))
             time.sleep(1)

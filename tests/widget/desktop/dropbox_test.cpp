@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -121,6 +122,18 @@ TEST_F(DropBoxTest, WithoutAStoredPlaceItStartsUnfoldedAndFollowsThePointer)
     EXPECT_TRUE(window.isFolded());
     EXPECT_EQ(window.size(), QSize(34, 32));
     EXPECT_FALSE(window.isFollowingPointer());
+}
+
+TEST_F(DropBoxTest, ThePointerLeavingTheUnfoldedBoxFoldsItAtOnce)
+{
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_FALSE(window.isFolded());
+    QCursor::setPos(window.picture()->mapToGlobal(QPoint(60, 170)));
+    ASSERT_EQ(QCursor::pos(), window.picture()->mapToGlobal(QPoint(60, 170)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.picture(), &leave);
+    EXPECT_TRUE(window.isFolded()) << "not left to the timer";
 }
 
 TEST_F(DropBoxTest, DraggingThePictureOrTheTitleStripMovesTheBox)
