@@ -47,6 +47,11 @@ QMimeData *DropBoxList::mimeData(const QList<QListWidgetItem *> &items) const
     return dragged;
 }
 
+void DropBoxList::startDrag(Qt::DropActions supportedActions)
+{
+    QListWidget::startDrag(supportedActions & Qt::CopyAction);
+}
+
 DropBoxWindow::DropBoxWindow(QuickTextStore &store, DropBoxSite site, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_store(store),
       m_site(std::move(site))

@@ -25,7 +25,7 @@ class QMenu;
 class QMimeData;
 class QuickTextStore;
 
-// The list: entries dragged out of it carry their text.
+// The list: entries dragged out of it carry their text and stay in it.
 class DropBoxList : public QListWidget
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
 
 protected:
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    // Only ever a copy: a target that took a move would remove the entry.
+    void startDrag(Qt::DropActions supportedActions) override;
 };
 
 class DropBoxWindow : public QWidget

@@ -14,16 +14,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -108,9 +112,19 @@ TEST_F(DropBoxTest, AStoredPlaceOffTheScreenStartsAtItsEdge)
 
 TEST_F(DropBoxTest, WithoutAStoredPlaceItStartsUnfoldedAndFollowsThePointer)
 {
+    // The design place: the screen's top right, a little in.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place(area.right() - 120 - 40, area.top() + 80);
+    // With the pointer on its corner it stays unfolded; elsewhere it folds at once.
+    for (const bool onCorner : {true, false}) {
+        QCursor::setPos(place + (onCorner ? QPoint(10, 10) : QPoint(-200, 300)));
+        DropBoxWindow &shown = open();
+        EXPECT_EQ(shown.pos(), place);
+        EXPECT_EQ(shown.isFolded(), !onCorner) << "pointer on the corner: " << onCorner;
+        delete &shown; // not closed: closing stores a place
+    }
+
     DropBoxWindow &window = open();
-    // Wherever the pointer is, it is not over the box's corner.
-    EXPECT_TRUE(window.isFolded() || window.isFollowingPointer());
     const QPoint corner = window.picture()->mapToGlobal(QPoint(10, 10));
     window.followPointer(corner);
     EXPECT_FALSE(window.isFolded());
@@ -291,6 +305,26 @@ TEST_F(DropBoxTest, AnEntryDraggedOutCarriesItsText)
     std::unique_ptr<QMimeData> data(list->model()->mimeData({index}));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text(), QStringLiteral("https://example.org/out"));
+}
+
+TEST_F(DropBoxTest, AnEntryDraggedOutIsOnlyEverCopied)
+{
+    // A drop target that took a move would otherwise have the entry removed.
+    quick.save({QStringLiteral("https://example.org/out"), QStringLiteral("second")});
+    DropBoxWindow &window = open();
+    window.followPointer(window.picture()->mapToGlobal(QPoint(10, 10)));
+    QWidget *viewport = window.list()->viewport();
+    const QPoint start = window.list()->visualItemRect(window.list()->item(0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    // The first move starts dragging, the next one far enough the drag.
+    QTest::mouseMove(viewport, start + QPoint(1, 0));
+    QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() * 3, 0));
+    // The drag has ended (there is nowhere to drop here) but is not yet gone.
+    auto *drag = window.list()->findChild<QDrag *>();
+    ASSERT_TRUE(drag) << "no drag started";
+    EXPECT_EQ(drag->supportedActions(), Qt::CopyAction);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    EXPECT_EQ(window.entries().size(), 2);
 }
 
 TEST_F(DropBoxTest, AssistiveTechnologySeesANamedWindowWhoseDefaultActionOpensItsMenu)
