@@ -2,7 +2,7 @@
 
 #include "platform/xcbsupport.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -110,6 +110,20 @@ void KeepAbove::putBackOnTop()
     Xcb::stackOnTop(m_connection, own);
 }
 
+bool KeepAbove::belongsToTheWindow(uint32_t other) const
+{
+    // The window's own dialogs (an input box it asks with) stand above it.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!window->handle() || window->winId() != other)
+            continue;
+        for (const QWindow *owner = window->transientParent(); owner;
+             owner = owner->transientParent())
+            if (owner == m_window)
+                return true;
+    }
+    return false;
+}
+
 bool KeepAbove::coveredByAnotherWindow(uint32_t own) const
 {
     const std::vector<xcb_window_t> stack = Xcb::children(m_connection, m_root);
@@ -122,7 +136,7 @@ bool KeepAbove::coveredByAnotherWindow(uint32_t own) const
                 m_connection, xcb_get_window_attributes(m_connection, *window), nullptr),
             &std::free);
         if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-            !attributes->override_redirect)
+            !attributes->override_redirect && !belongsToTheWindow(*window))
             return true;
     }
     return false;

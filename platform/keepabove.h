@@ -3,7 +3,8 @@
 // does: on a bare X display "stay on top" means nothing, and whatever window
 // is mapped or raised last covers the rest. There the root's children are
 // watched, and when another window comes up over this one it is put back on
-// top. Menus and tips (windows no manager would stack) are left above it.
+// top. Menus and tips (windows no manager would stack) and the window's own
+// dialogs are left above it.
 // Where a window manager runs, or without an X display, it does nothing: the
 // window's own hint is honoured there.
 
@@ -31,6 +32,7 @@ public:
 private:
     void putBackOnTop();
     bool coveredByAnotherWindow(uint32_t own) const;
+    bool belongsToTheWindow(uint32_t other) const;
 
     QPointer<QWindow> m_window;
     xcb_connection_t *m_connection = nullptr;

@@ -116,6 +116,11 @@ class DropBox(BrivaneTestCase):
         self.xdotool("click", "3")
         self.assertTrue(wait_for(lambda: "Override Redirect State: yes" in self.top_viewable(), 10),
                         "the box went above its own menu: %s" % self.top_viewable())
+        # And its own input box ("&Add") above it too.
+        self.xdotool("key", "a")
+        self.assertTrue(self.wait_for_window("Add"))
+        time.sleep(1)
+        self.assertTrue(self.stacked_above("Add", BOX), self.stacked_titles())
 
     @unittest.skipUnless(shutil.which("openbox") and shutil.which("xcompmgr"),
                          "no window manager to test with (scripts/install-deps installs one)")
