@@ -3,6 +3,7 @@
 #include "platform/xcbsupport.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -56,27 +57,42 @@ public:
     }
 
 private:
-    std::optional<Handle> topLevelWhere(const std::function<bool(const QString &)> &matches) const
+    // Every window is asked about at once, level by level: a desktop with
+    // many windows (or a display far away) costs three waits, not three per
+    // window.
+    std::optional<Handle> topLevelWhere(const std::function<bool(const QString &)> &matches)
     {
-        for (const xcb_window_t top : Xcb::children(m_connection, Xcb::rootWindow(m_connection))) {
-            if (matches(titleOf(top)))
-                return top;
-            for (const xcb_window_t client : Xcb::children(m_connection, top))
-                if (matches(titleOf(client)))
-                    return client;
+        const std::vector<xcb_window_t> tops =
+            Xcb::children(m_connection, Xcb::rootWindow(m_connection));
+        const std::vector<std::vector<xcb_window_t>> clients = Xcb::children(m_connection, tops);
+        // Each frame, then the windows in it.
+        std::vector<xcb_window_t> candidates;
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            candidates.push_back(tops[i]);
+            candidates.insert(candidates.end(), clients[i].begin(), clients[i].end());
         }
+        const QStringList titles = titlesOf(candidates);
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (matches(titles.at(static_cast<qsizetype>(i))))
+                return candidates[i];
         return std::nullopt;
     }
 
-    QString titleOf(xcb_window_t window) const
+    QStringList titlesOf(const std::vector<xcb_window_t> &windows)
     {
-        const QByteArray wide =
-            Xcb::property(m_connection, window, Xcb::atom(m_connection, "_NET_WM_NAME"),
-                          Xcb::atom(m_connection, "UTF8_STRING"));
-        if (!wide.isEmpty())
-            return QString::fromUtf8(wide);
-        return QString::fromLatin1(
-            Xcb::property(m_connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+        if (m_netWmName == XCB_ATOM_NONE) {
+            m_netWmName = Xcb::atom(m_connection, "_NET_WM_NAME");
+            m_utf8String = Xcb::atom(m_connection, "UTF8_STRING");
+        }
+        const std::vector<QByteArray> wide =
+            Xcb::properties(m_connection, windows, m_netWmName, m_utf8String);
+        const std::vector<QByteArray> plain =
+            Xcb::properties(m_connection, windows, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        QStringList titles;
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            titles << (wide[i].isEmpty() ? QString::fromLatin1(plain[i])
+                                         : QString::fromUtf8(wide[i]));
+        return titles;
     }
 
     QString classOf(xcb_window_t window) const
@@ -88,6 +104,8 @@ private:
     }
 
     xcb_connection_t *m_connection;
+    xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+    xcb_atom_t m_utf8String = XCB_ATOM_NONE;
 };
 
 // No windows of other programs to be seen (no X display: offscreen, Wayland).

@@ -29,27 +29,68 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
-                    xcb_atom_t type)
+namespace {
+
+QByteArray valueOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr),
-        &std::free);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr),
+                                          &std::free);
     if (!reply)
         return {};
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
 }
 
-std::vector<xcb_window_t> children(xcb_connection_t *connection, xcb_window_t window)
+std::vector<xcb_window_t> childrenIn(xcb_connection_t *connection, xcb_query_tree_cookie_t cookie)
 {
-    Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, cookie, nullptr),
+                                       &std::free);
     if (!tree)
         return {};
     const xcb_window_t *first = xcb_query_tree_children(tree.get());
     return {first, first + xcb_query_tree_children_length(tree.get())};
+}
+
+} // namespace
+
+QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                    xcb_atom_t type)
+{
+    return valueOf(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024));
+}
+
+std::vector<QByteArray> properties(xcb_connection_t *connection,
+                                   const std::vector<xcb_window_t> &windows, xcb_atom_t name,
+                                   xcb_atom_t type)
+{
+    std::vector<xcb_get_property_cookie_t> asked;
+    asked.reserve(windows.size());
+    for (const xcb_window_t window : windows)
+        asked.push_back(xcb_get_property(connection, 0, window, name, type, 0, 1024));
+    std::vector<QByteArray> values;
+    values.reserve(asked.size());
+    for (const xcb_get_property_cookie_t cookie : asked)
+        values.push_back(valueOf(connection, cookie));
+    return values;
+}
+
+std::vector<xcb_window_t> children(xcb_connection_t *connection, xcb_window_t window)
+{
+    return childrenIn(connection, xcb_query_tree(connection, window));
+}
+
+std::vector<std::vector<xcb_window_t>> children(xcb_connection_t *connection,
+                                                const std::vector<xcb_window_t> &windows)
+{
+    std::vector<xcb_query_tree_cookie_t> asked;
+    asked.reserve(windows.size());
+    for (const xcb_window_t window : windows)
+        asked.push_back(xcb_query_tree(connection, window));
+    std::vector<std::vector<xcb_window_t>> lists;
+    lists.reserve(asked.size());
+    for (const xcb_query_tree_cookie_t cookie : asked)
+        lists.push_back(childrenIn(connection, cookie));
+    return lists;
 }
 
 bool windowManagerRuns(xcb_connection_t *connection)

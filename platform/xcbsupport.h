@@ -21,8 +21,16 @@ xcb_window_t rootWindow(xcb_connection_t *connection);
 xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
                     xcb_atom_t type);
+// The same property of many windows, asked for all at once (one wait for the
+// server, not one per window).
+std::vector<QByteArray> properties(xcb_connection_t *connection,
+                                   const std::vector<xcb_window_t> &windows, xcb_atom_t name,
+                                   xcb_atom_t type);
 // The window's children from the bottom of the stack to the top.
 std::vector<xcb_window_t> children(xcb_connection_t *connection, xcb_window_t window);
+// The children of many windows, asked for all at once.
+std::vector<std::vector<xcb_window_t>> children(xcb_connection_t *connection,
+                                                const std::vector<xcb_window_t> &windows);
 // Whether a window manager runs: it owns the manager selection of the screen.
 bool windowManagerRuns(xcb_connection_t *connection);
 

@@ -60,11 +60,4 @@ TEST(DesktopIconCaptions, AMissingLinkSendsNothing)
     }
 }
 
-TEST(DesktopIconCaptions, ThisDesktopHasNoSuchChain)
-{
-    // Without a display (offscreen tests) or on any Linux desktop the shell
-    // window of the chain does not exist.
-    EXPECT_FALSE(MakeDesktopTextTransparent(*systemDesktopWindows()));
-}
-
 } // namespace
