@@ -6,6 +6,7 @@ Every process a test starts is ended when the test ends."""
 import http.server
 import os
 import random
+import re
 import shutil
 import signal
 import socketserver
@@ -211,6 +212,21 @@ class BrivaneTestCase(unittest.TestCase):
         out = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
                              capture_output=True, text=True).stdout
         return [line.split('"')[1] for line in out.splitlines() if line.count('"') >= 2]
+
+    def start_window_manager(self):
+        """Starts a window manager with a compositor on the test's display."""
+        for command in (["openbox", "--sm-disable"], ["xcompmgr"]):
+            self.procs.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        self.assertTrue(wait_for(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+            text=True).stdout, 10), "the window manager did not start")
+
+    def managed_stacking(self):
+        """Client window ids from the bottom to the top, as the window manager stacks them."""
+        out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env,
+                             capture_output=True, text=True).stdout
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
     def stacked_above(self, upper, lower):
         """Whether a window whose title begins with upper is stacked above one

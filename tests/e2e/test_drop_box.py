@@ -40,12 +40,6 @@ class DropBox(BrivaneTestCase):
         self.press_keys(title, "alt+f", "e")
         proc.wait(30)
 
-    def stacking(self):
-        """Client window ids from the bottom to the top, as the window manager stacks them."""
-        out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env,
-                             capture_output=True, text=True).stdout
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
     def window_ids(self, pattern):
         return [int(w) for w in self.search_windows(pattern).split()]
 
@@ -125,13 +119,7 @@ class DropBox(BrivaneTestCase):
     @unittest.skipUnless(shutil.which("openbox") and shutil.which("xcompmgr"),
                          "no window manager to test with (scripts/install-deps installs one)")
     def test_stays_on_top_under_a_compositing_window_manager(self):
-        for command in (["openbox", "--sm-disable"], ["xcompmgr"]):
-            wm = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-            self.procs.append(wm)
-        self.assertTrue(wait_for(lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-            text=True).stdout, 10), "the window manager did not start")
+        self.start_window_manager()
         self.seed_place()
 
         for start in range(2):
@@ -145,7 +133,7 @@ class DropBox(BrivaneTestCase):
             # The user brings the main window to the front: the box stays above it.
             self.xdotool("windowactivate", "--sync", str(main[0]))
             time.sleep(1)
-            order = self.stacking()
+            order = self.managed_stacking()
             self.assertIn(box[0], order, "the box is not a managed window")
             self.assertIn(main[0], order)
             self.assertGreater(order.index(box[0]), order.index(main[0]),

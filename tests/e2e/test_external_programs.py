@@ -4,6 +4,7 @@ the help page shipped in the program folder; a page's source goes to the
 desktop's text viewer, whose window comes to the front."""
 
 import os
+import shutil
 import stat
 import subprocess
 import unittest
@@ -56,9 +57,12 @@ class ExternalPrograms(BrivaneTestCase):
             return self.wait_for_window("Brivane 2001 - Brivane Help", 5)
 
         self.assertTrue(wait_for(press_f1, 40, 0.5), self.window_titles())
-    def test_source_goes_to_the_text_viewer_and_its_window_comes_to_the_front(self):
-        # The desktop's opener records what it was given; a viewer already
-        # open stands behind the main window.
+
+    def show_source_with_a_viewer_open(self, above):
+        """Opens the page's source while a viewer titled "Code..." stands
+        behind the main window; above(upper, lower) tells how the windows
+        are stacked."""
+        # The desktop's opener records what it was given.
         tools = os.path.join(self.tmp, "tools")
         os.makedirs(tools)
         opened = os.path.join(self.tmp, "opened.txt")
@@ -75,16 +79,33 @@ class ExternalPrograms(BrivaneTestCase):
         self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
         self.start_and_wait()
 
-        self.assertTrue(wait_for(lambda: self.stacked_above("Brivane 2001 - ", "Code.txt"), 20),
+        self.assertTrue(wait_for(lambda: above("Brivane 2001 - ", "Code.txt"), 20),
                         self.stacked_titles())
         self.press_keys(self.wait_for_window("Brivane 2001 - ")[0], "alt+v", "c")
         self.assertTrue(wait_for(lambda: os.path.exists(opened), 20), "nothing was opened")
         with open(opened) as recorded:
             self.assertEqual(recorded.read().strip(),
                              "file://" + os.path.join(self.home, "Code.txt"))
-        self.assertTrue(wait_for(lambda: self.stacked_above("Code.txt", "Brivane 2001 - "), 10),
-                        "the viewer stayed behind: %r" % self.stacked_titles())
+        self.assertTrue(wait_for(lambda: above("Code.txt", "Brivane 2001 - "), 10),
+                        "the viewer stayed behind")
 
+    def test_source_goes_to_the_text_viewer_which_comes_to_the_front(self):
+        self.show_source_with_a_viewer_open(self.stacked_above)
+
+    @unittest.skipUnless(shutil.which("openbox") and shutil.which("xcompmgr"),
+                         "no window manager to test with (scripts/install-deps installs one)")
+    def test_under_a_window_manager_the_viewer_comes_to_the_front_too(self):
+        self.start_window_manager()
+
+        def above(upper, lower):
+            order = self.managed_stacking()
+            ids = [[int(w) for w in self.search_windows("^" + title).split()]
+                   for title in (upper, lower)]
+            places = [max((order.index(w) for w in found if w in order), default=None)
+                      for found in ids]
+            return None not in places and places[0] > places[1]
+
+        self.show_source_with_a_viewer_open(above)
 
 if __name__ == "__main__":
     unittest.main()
