@@ -38,7 +38,7 @@ bool windowManagerRuns(xcb_connection_t *connection);
 // decide that).
 void stackOnTop(xcb_connection_t *connection, xcb_window_t window);
 // Sends the window manager a request about a window (a client message to the
-// root window, as the window manager specification has it).
+// root window, the way window managers take such requests).
 void askWindowManager(xcb_connection_t *connection, xcb_window_t window, const char *request,
                       const std::array<uint32_t, 5> &data);
 
