@@ -38,13 +38,17 @@ constexpr int kSavedNoteMs = 15000;
 // The viewer of the page's source gets this long to come up.
 constexpr int kViewerWaitMs = 400;
 
-// A file written whole: the text, then CR LF.
-bool writeWithLineEnd(const QString &path, const QString &text)
+// A file written whole: the text in UTF-8, then CR LF.
+bool writeWithLineEnd(const QString &path, const QString &text, const QByteArray &start = {})
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(text.toUtf8() + "\r\n") >= 0 && file.flush();
+           file.write(start + text.toUtf8() + "\r\n") >= 0 && file.flush();
 }
+
+// A saved page keeps its own charset declaration but is written in UTF-8:
+// the byte order mark, which outranks the declaration, has it read back so.
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 } // namespace
 
@@ -308,7 +312,7 @@ void MainWindow::QuickSave()
             folder, QuickSaveName::fileName(title),
             [](const QString &candidate) { return QFileInfo::exists(candidate); });
         UiLanguage &language = self->m_language;
-        if (!writeWithLineEnd(path, markup)) {
+        if (!writeWithLineEnd(path, markup, kUtf8Mark)) {
             self->statusBar()->showMessage(language.LangText(QStringLiteral("Quick Save failed:")) +
                                                QLatin1Char(' ') + path,
                                            kSavedNoteMs);
@@ -335,7 +339,9 @@ void MainWindow::RebuildQuickOpenList()
         menu->removeAction(entry);
         delete entry;
     }
-    const QStringList names = QDir(quickSaveFolder()).entryList(QDir::Files, QDir::Unsorted);
+    // An untitled page is saved as ".htm", a hidden name.
+    const QStringList names =
+        QDir(quickSaveFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     const QStringList captions = QuickSaveName::captions(names);
     for (int i = 0; i < captions.size(); ++i) {
         // A "&" of a file name is shown, not taken as the entry's key.

@@ -39,6 +39,9 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// "日本語のページ" in Shift-JIS.
+const QByteArray kShiftJisText = QByteArray::fromHex("93fa967b8cea82cc8379815b8357");
+
 class PageCommandsWindowTest : public RealWindowFixture
 {
 protected:
@@ -179,8 +182,14 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
         << "a blank tab is not saved";
     EXPECT_EQ(window->windowTitle(), caption);
 
-    ASSERT_TRUE(
-        openPage(QStringLiteral("/saved.html"), "<title>a/b:c?</title><p>Kept for later</p>"));
+    // A page in another charset than the file's UTF-8 reads back the same.
+    LoopbackHttpServer::Page page;
+    page.body = "<meta charset=\"shift_jis\"><title>a/b:c?</title><p>Kept for later " +
+                kShiftJisText + "</p>";
+    page.contentType = "text/html";
+    server.addPage(QStringLiteral("/saved.html"), page);
+    window->tabs().OpenAddress(server.url(QStringLiteral("/saved.html")).toString());
+    ASSERT_TRUE(waitFor([&] { return current()->documentTitle() == QLatin1String("a/b:c?"); }));
     window->QuickSave();
     const QString first = quickSaveFolder() + QStringLiteral("a_b_c_.htm");
     ASSERT_TRUE(waitFor([&] { return QFile::exists(first); }));
@@ -189,10 +198,13 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
     QFile saved(first);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();
-    EXPECT_THAT(content.toStdString(), HasSubstr("<p>Kept for later</p>"));
+    EXPECT_THAT(content.toStdString(), HasSubstr("<p>Kept for later"));
     EXPECT_TRUE(content.endsWith("\r\n"));
     window->QuickSave();
     ASSERT_TRUE(waitFor([&] { return QFile::exists(quickSaveFolder() + "a_b_c_1.htm"); }));
+    ASSERT_TRUE(openPage(QStringLiteral("/untitled.html"), "<p>No title</p>"));
+    window->QuickSave();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(quickSaveFolder() + ".htm"); }));
 
     window->RebuildQuickOpenList();
     QMenu *list = window->menus().menu(QStringLiteral("menuQuickOpen"));
@@ -202,7 +214,7 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
             entry->isVisible())
             shown << entry->text();
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("a_b_c_"), QStringLiteral("a_b_c_1")}));
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("a_b_c_"), QStringLiteral("a_b_c_1")}));
 
     window->tabs().OpenAddress(QStringLiteral("about:blank"));
     int item = 0;
@@ -217,7 +229,7 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
     std::optional<QString> text;
     current()->documentText([&](const QString &answer) { text = answer; });
     ASSERT_TRUE(waitFor([&] { return text.has_value(); }));
-    EXPECT_THAT(text->toStdString(), HasSubstr("Kept for later"));
+    EXPECT_THAT(text->toStdString(), HasSubstr("Kept for later 日本語のページ"));
 }
 
 TEST_F(PageCommandsWindowTest, QuickOpenListOfAnEmptyFolderShowsEmptyDisabled)
@@ -236,9 +248,6 @@ TEST_F(PageCommandsWindowTest, QuickOpenListOfAnEmptyFolderShowsEmptyDisabled)
     EXPECT_FALSE(empty->isEnabled());
     EXPECT_EQ(empty->text(), QStringLiteral("(Empty)"));
 }
-
-// "日本語のページ" in Shift-JIS.
-const QByteArray kShiftJisText = QByteArray::fromHex("93fa967b8cea82cc8379815b8357");
 
 TEST_F(PageCommandsWindowTest, ChosenEncodingAndTextSizeAreMarkedInTheViewMenu)
 {
