@@ -342,19 +342,42 @@ TEST_F(PageCommandsTest, ForcedShiftJisShowsTheTextAndStaysOnReloadUntilAnotherP
         << "another page ends the choice";
 }
 
-TEST_F(PageCommandsTest, ChosenHzShowsTheChineseTextAndIsReportedAsHz)
+TEST_F(PageCommandsTest, EveryMenuEncodingDecodesItsTextAndIsReportedInTheMenusSpelling)
 {
-    LoopbackHttpServer::Page page;
-    // "这是HZ~文字。" in HZ.
-    page.body = "<title>HZ</title><p>~{UbJG~}HZ~~~{NDWV!#~}</p>";
-    page.contentType = "text/html; charset=us-ascii";
-    server.addPage(QStringLiteral("/hz.html"), page);
-    BrowserView *view = createView();
-    ASSERT_TRUE(load(view, server.url(QStringLiteral("/hz.html"))));
-    view->setDocumentCharset(QStringLiteral("HZ-GB-2312"));
-    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("hz-gb-2312"); }))
-        << view->documentCharset().toStdString();
-    EXPECT_EQ(textOf(view), QString::fromUtf8("这是HZ~文字。"));
+    struct Forced
+    {
+        const char *setValue; // as the encoding menu sets it
+        QByteArray body;
+        const char *text;
+        const char *reported;
+    };
+    const Forced cases[] = {
+        // "这是HZ~文字。" in HZ.
+        {"HZ-GB-2312", "~{UbJG~}HZ~~~{NDWV!#~}", "这是HZ~文字。", "hz-gb-2312"},
+        {"ks_c_5601", QByteArray::fromHex("c7d1b1b9beee20c6e4c0ccc1f6"), "한국어 페이지",
+         "ks_c_5601-1987"},
+        {"x-euc-jp", QByteArray::fromHex("c6fccbdcb8eca4cea5daa1bca5b8"), "日本語のページ",
+         "euc-jp"},
+        {"big5", QByteArray::fromHex("c163c5e9a4a4a4e5adb6adb1"), "繁體中文頁面", "big5"},
+        {"gb2312", QByteArray::fromHex("bcf2cce5d6d0cec4d2b3c3e6"), "简体中文页面", "gb2312"},
+        {"iso-8859-2", QByteArray::fromHex("5a61bff3b3e62067eab66cb1"), "Zażółć gęślą",
+         "iso-8859-2"},
+    };
+    for (const Forced &forced : cases) {
+        SCOPED_TRACE(forced.setValue);
+        LoopbackHttpServer::Page page;
+        page.body = "<title>x</title><p>" + forced.body + "</p>";
+        page.contentType = "text/html; charset=us-ascii";
+        const QString path = QStringLiteral("/%1.html").arg(QLatin1String(forced.setValue));
+        server.addPage(path, page);
+        BrowserView *view = createView();
+        ASSERT_TRUE(load(view, server.url(path)));
+        view->setDocumentCharset(QString::fromLatin1(forced.setValue));
+        EXPECT_TRUE(waitFor([&] {
+            return view->documentCharset() == QLatin1String(forced.reported);
+        })) << view->documentCharset().toStdString();
+        EXPECT_EQ(textOf(view), QString::fromUtf8(forced.text));
+    }
 }
 
 TEST_F(PageCommandsTest, EngineCharsetNamesAreReportedInTheMenusSpelling)
