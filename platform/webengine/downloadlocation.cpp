@@ -104,6 +104,15 @@ QString DownloadLocation::safeFileName(const QString &suggestedName, qsizetype m
     return onlyDots ? QStringLiteral("download") : name;
 }
 
+QString DownloadLocation::pageFileName(const QString &title, const QString &extension)
+{
+    QString base = title.simplified();
+    base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (base.isEmpty())
+        base = QStringLiteral("page");
+    return safeFileName(base + extension);
+}
+
 qsizetype DownloadLocation::nameLimit(const QString &folder)
 {
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);

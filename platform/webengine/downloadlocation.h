@@ -44,6 +44,10 @@ public:
     // pass for a text file); cut to maxBytes of UTF-8, its extension kept;
     // and "download" for a name that is empty or only dots.
     static QString safeFileName(const QString &suggestedName, qsizetype maxBytes = kNameMaxBytes);
+    // The name a page is saved under: its title, whose slashes are part of
+    // the title and no folders ("TCP/IP" is "TCP_IP"), "page" when it has
+    // none, then the extension; made fit for saving as above.
+    static QString pageFileName(const QString &title, const QString &extension);
     // folder/name, or the first of "base (1).ext", "base (2).ext", ... that
     // does not exist yet, each kept within the folder's name limit.
     static QString freePath(const QString &folder, const QString &name);

@@ -100,10 +100,9 @@ QString PageCommandRunner::unpromptedSavePath(const QString &argument, const QSt
         return argument;
     // A name of its own never goes into whatever folder the program was
     // started from, and never replaces a file the user keeps there.
-    const QString name =
-        argument.isEmpty()
-            ? DownloadLocation::safeFileName(title.simplified() + QStringLiteral(".html"))
-            : DownloadLocation::safeFileName(argument);
+    const QString name = argument.isEmpty()
+                             ? DownloadLocation::pageFileName(title, QStringLiteral(".html"))
+                             : DownloadLocation::safeFileName(argument);
     return DownloadLocation::freePath(downloadFolder, name);
 }
 
@@ -198,9 +197,9 @@ PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument
         path = unpromptedSavePath(path, m_view.documentTitle(), folder);
     } else {
         const QString suggested =
-            path.isEmpty() ? DownloadLocation::safeFileName(m_view.documentTitle().simplified() +
-                                                            QStringLiteral(".html"))
-                           : path;
+            path.isEmpty()
+                ? DownloadLocation::pageFileName(m_view.documentTitle(), QStringLiteral(".html"))
+                : path;
         path = QFileDialog::getSaveFileName(
             m_view.widget(), QStringLiteral("Save Web Page"),
             QDir(downloadFolder()).filePath(suggested),

@@ -55,6 +55,20 @@ TEST_F(DownloadLocationTest, SuggestedNamesAreMadeFitForSaving)
             << suggested;
 }
 
+TEST_F(DownloadLocationTest, APagesTitleIsItsFileNameWithItsSlashesKept)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Report", "Report.html"}, {"TCP/IP Guide", "TCP_IP Guide.html"},
+        {"a\\b", "a_b.html"},      {"  many   spaces ", "many spaces.html"},
+        {"", "page.html"},         {"   ", "page.html"},
+        {"..", "...html"},
+    };
+    for (const auto &[title, name] : cases)
+        EXPECT_EQ(DownloadLocation::pageFileName(QString::fromUtf8(title), QStringLiteral(".html")),
+                  QString::fromUtf8(name))
+            << title;
+}
+
 // A name must show as the characters it is made of, and fit the file system.
 TEST_F(DownloadLocationTest, SuggestedNamesLoseControlAndDirectionCharactersAndFitTheLimit)
 {
