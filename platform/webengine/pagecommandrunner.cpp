@@ -6,6 +6,7 @@
 #include "platform/webengine/webengineview.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <array>
@@ -67,6 +69,8 @@ PageCommandResult wrote(const QString &path)
 
 constexpr std::array<qreal, 5> kZoomFactors{0.8, 0.9, 1.0, 1.2, 1.5};
 constexpr int kPrintDotsPerInch = 300;
+// How long the engine may take to begin saving a page.
+constexpr int kSaveStartLimitMs = 10000;
 
 QString downloadFolder()
 {
@@ -212,7 +216,45 @@ PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument
         return saveText(path);
     if (format != QWebEngineDownloadRequest::SingleHtmlSaveFormat)
         format = formatFor(path);
+    return savePage(path, format);
+}
+
+PageCommandResult PageCommandRunner::savePage(const QString &path,
+                                              QWebEngineDownloadRequest::SavePageFormat format)
+{
+    // The engine writes the page as a download of its own; the command
+    // waits for it, so that what the user is told is what happened.
+    QPointer<QWebEngineDownloadRequest> saving;
+    QEventLoop loop;
+    QObject::connect(m_view.page()->profile(), &QWebEngineProfile::downloadRequested, &loop,
+                     [&saving, &loop](QWebEngineDownloadRequest *download) {
+                         if (saving || !download->isSavePageDownload())
+                             return;
+                         saving = download;
+                         QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged,
+                                          &loop, &QEventLoop::quit);
+                         if (download->isFinished())
+                             loop.quit();
+                     });
+    // A save the engine never starts (nothing to save) ends the wait too.
+    QTimer::singleShot(kSaveStartLimitMs, &loop, [&saving, &loop] {
+        if (!saving)
+            loop.quit();
+    });
+    const QDateTime before = QFileInfo(path).lastModified();
     m_view.page()->save(path, format);
+    if (!saving || !saving->isFinished())
+        loop.exec();
+    if (!saving)
+        return failure(QStringLiteral("%1: the page could not be saved").arg(path));
+    if (saving->state() != QWebEngineDownloadRequest::DownloadCompleted)
+        return failure(QStringLiteral("%1: %2").arg(path, saving->interruptReasonString()));
+    // The engine calls a save complete even when the file could not be
+    // written (a folder that takes no files): the file itself tells, new
+    // or written anew.
+    const QFileInfo written(path);
+    if (!written.isFile() || written.lastModified() == before)
+        return failure(QStringLiteral("%1: the file could not be written").arg(path));
     return wrote(path);
 }
 

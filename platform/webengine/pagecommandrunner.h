@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QVariant>
+#include <QWebEngineDownloadRequest>
 
 #include <optional>
 
@@ -40,6 +41,8 @@ private:
     bool canRun(int command) const;
     PageCommandResult saveAs(int option, const QVariant &argument);
     PageCommandResult saveText(const QString &path);
+    PageCommandResult savePage(const QString &path,
+                               QWebEngineDownloadRequest::SavePageFormat format);
     PageCommandResult print(int option, const QVariant &argument);
     PageCommandResult printToPdf(const QString &path);
     void printPreview();

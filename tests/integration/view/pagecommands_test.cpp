@@ -253,13 +253,15 @@ TEST_F(PageCommandsTest, SaveOnlyTextWritesTheTextAndKeepsAnExistingFile)
     QFile::remove(existing);
 }
 
-TEST_F(PageCommandsTest, SaveOnlyTextIntoAFolderThatCannotTakeItFails)
+TEST_F(PageCommandsTest, SavingIntoAFolderThatCannotTakeItFails)
 {
     BrowserView *view = loadedPage();
-    const PageCommandResult result = view->ExecWB(
-        PageCommand::SaveAs, PageCommand::OptionDontPrompt, QStringLiteral("/proc/Text.txt"));
-    EXPECT_EQ(result.code, PageCommand::Failed);
-    EXPECT_THAT(result.description.toStdString(), HasSubstr("/proc/Text.txt"));
+    for (const char *path : {"/proc/Text.txt", "/proc/page.html"}) {
+        const PageCommandResult result = view->ExecWB(
+            PageCommand::SaveAs, PageCommand::OptionDontPrompt, QString::fromLatin1(path));
+        EXPECT_EQ(result.code, PageCommand::Failed) << path;
+        EXPECT_THAT(result.description.toStdString(), HasSubstr(path));
+    }
 }
 
 TEST_F(PageCommandsTest, FindCountsMatchesStepsThroughThemAndClears)
