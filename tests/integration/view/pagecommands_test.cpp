@@ -5,10 +5,14 @@
 #include "viewtestbed.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
@@ -144,6 +148,28 @@ bool onModalDialog(const std::function<void()> &command, const std::function<voi
     return seen;
 }
 
+TEST_F(PageCommandsTest, PrintingThroughThePrintDialogPrintsThePages)
+{
+    BrowserView *view = loadedPage(200);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    ASSERT_TRUE(onModalDialog<QPrintDialog>(
+        [view] { view->ExecWB(PageCommand::Print, PageCommand::OptionDefault); },
+        [&pdf](QPrintDialog *dialog) {
+            // The user picks printing into a file.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            ASSERT_TRUE(printers && file);
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            dialog->accept();
+        }));
+    ASSERT_TRUE(waitFor([&] { return readAll(pdf).contains("%%EOF"); }));
+    const QByteArray written = readAll(pdf);
+    ASSERT_TRUE(written.startsWith("%PDF"));
+    EXPECT_GE(pdfPageCount(written), 2) << "two hundred paragraphs do not fit one page";
+}
+
 TEST_F(PageCommandsTest, PageSetupChoiceIsUsedByLaterPrintsOfTheRun)
 {
     BrowserView *view = loadedPage();
@@ -211,6 +237,29 @@ TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)
                 return true;
         return false;
     })) << "the picture is saved beside the page";
+}
+
+TEST_F(PageCommandsTest, SaveAsThroughItsDialogWritesTheChosenFile)
+{
+    BrowserView *view = loadedPage();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.html"));
+    PageCommandResult result;
+    ASSERT_TRUE(onModalDialog<QFileDialog>(
+        [&] { result = view->ExecWB(PageCommand::SaveAs, PageCommand::OptionDefault); },
+        [&path](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1),
+                      QStringLiteral("Fruit.html"))
+                << "the page's title is suggested";
+            // The user types the name.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setText(path);
+            static_cast<QDialog *>(dialog)->accept();
+        }));
+    ASSERT_FALSE(result.failed()) << result.description.toStdString();
+    EXPECT_EQ(result.output.toString(), path);
+    EXPECT_THAT(readAll(path).toStdString(), HasSubstr("An apple a day"));
 }
 
 TEST_F(PageCommandsTest, SaveWithoutImageWritesOneHtmlFileIntoTheDownloadFolder)
