@@ -221,6 +221,15 @@ TEST_F(ExternalProgramsTest, HelpOpensTheProgramFoldersFilesAndRunsTheUpdaterOnl
                   QUrl::fromLocalFile(dirs.home() + QStringLiteral("/Help/Help.htm")).toString()});
 }
 
+TEST_F(ExternalProgramsTest, OpenThisFolderShowsTheQuickSaveFolderOnTheDesktop)
+{
+    startRecording();
+    action(QStringLiteral("menuOpenFolders"))->trigger();
+    EXPECT_EQ(launches, QStringList{QStringLiteral("open ") +
+                                    QUrl::fromLocalFile(dirs.home() + QStringLiteral("/QuickSave/"))
+                                        .toString(QUrl::FullyEncoded)});
+}
+
 TEST_F(ExternalProgramsTest, HelpMailEntriesWriteToTheirMailboxesAndTheHomePageOpensTheSite)
 {
     startRecording();
