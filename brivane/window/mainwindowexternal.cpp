@@ -78,8 +78,10 @@ void MainWindow::createExternalPrograms()
         GoodWebSiteEntries::show(m_external->goodWebSites, false);
         m_language.setGoodWebSiteEntries(m_external->goodWebSites);
     }
+    // Mail programs are named by their desktop entries: "Mail & Calendar".
     m_external->mail.emplace(m_menus.menu(QStringLiteral("menuEMail")), QStringLiteral("Mail"),
-                             ItemArrayMenu::Template::AlwaysHidden);
+                             ItemArrayMenu::Template::AlwaysHidden,
+                             ItemArrayMenu::Ampersands::Shown);
 
     // Until a manager is found, the view downloads everything itself.
     for (const char *name : {"menuFlashGet", "menuNetants"})
@@ -139,10 +141,9 @@ void MainWindow::RunExternalTool(int index)
 
 void MainWindow::OpenMailProgram(int index)
 {
-    const QAction *entry = m_external->mail->entries().value(index);
-    if (!entry || index < 1)
+    const QString name = m_external->mail->caption(index);
+    if (name.isEmpty())
         return;
-    const QString name = entry->text();
     if (MailPrograms::isWebMail(name))
         m_tabs->OpenAddress(ProductAddresses::webMailInbox());
     else

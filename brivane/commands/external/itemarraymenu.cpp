@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-ItemArrayMenu::ItemArrayMenu(QMenu *menu, QString arrayName, Template shown)
-    : m_menu(menu), m_name(std::move(arrayName)), m_shown(shown)
+ItemArrayMenu::ItemArrayMenu(QMenu *menu, QString arrayName, Template shown, Ampersands ampersands)
+    : m_menu(menu), m_name(std::move(arrayName)), m_shown(shown), m_ampersands(ampersands)
 {
     if (!m_menu)
         return;
@@ -30,7 +30,12 @@ void ItemArrayMenu::fill(const QStringList &captions, const Clicked &clicked)
 
     for (const QString &caption : captions) {
         const int index = static_cast<int>(m_entries.size());
-        auto *entry = new QAction(caption, m_menu);
+        auto *entry =
+            new QAction(m_ampersands == Ampersands::Shown
+                            ? QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"))
+                            : caption,
+                        m_menu);
+        entry->setData(caption);
         entry->setObjectName(m_name + QString::number(index));
         if (caption == QLatin1String("-"))
             entry->setSeparator(true);
@@ -43,4 +48,11 @@ void ItemArrayMenu::fill(const QStringList &captions, const Clicked &clicked)
         m_entries.append(entry);
     }
     m_entries.first()->setVisible(m_shown == Template::HiddenWhenFilled && captions.isEmpty());
+}
+
+QString ItemArrayMenu::caption(int index) const
+{
+    if (index < 1 || index >= m_entries.size() || !m_entries.at(index))
+        return {};
+    return m_entries.at(index)->data().toString();
 }

@@ -141,13 +141,13 @@ TEST_F(ExternalProgramsTest, StartUpProgramsWithArgumentsAndDocumentsStart)
 TEST_F(ExternalProgramsTest, MailProgramsComeFromTheDesktopAndRunTheirCommandLines)
 {
     dirs.writeFile(QStringLiteral("data/applications/test-mail.desktop"),
-                   ("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=\"" + tool.toUtf8() +
-                    "\" --compose %u\nMimeType=x-scheme-handler/mailto;\n"));
+                   ("[Desktop Entry]\nType=Application\nName=Mail & Calendar\nExec=\"" +
+                    tool.toUtf8() + "\" --compose %u\nMimeType=x-scheme-handler/mailto;\n"));
     startRecording();
 
     EXPECT_FALSE(action(QStringLiteral("Mail0"))->isVisible());
     ASSERT_NE(action(QStringLiteral("Mail1")), nullptr);
-    EXPECT_EQ(action(QStringLiteral("Mail1"))->text(), "Test Mail");
+    EXPECT_EQ(action(QStringLiteral("Mail1"))->text(), "Mail && Calendar") << "no access key";
     action(QStringLiteral("Mail1"))->trigger();
     // The toolbar's mail key runs the desktop's default mail program.
     action(QStringLiteral("menuKeyEMail"))->trigger();
