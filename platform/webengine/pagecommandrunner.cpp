@@ -205,10 +205,12 @@ PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument
                 ? DownloadLocation::pageFileName(m_view.documentTitle(), QStringLiteral(".html"))
                 : path;
         path = QFileDialog::getSaveFileName(
-            m_view.widget(), QStringLiteral("Save Web Page"),
+            m_view.widget(), m_view.LangText(QStringLiteral("Save Web Page")),
             QDir(downloadFolder()).filePath(suggested),
-            QStringLiteral("Web page, complete (*.html *.htm);;Web archive (*.mht *.mhtml);;"
-                           "Text file (*.txt)"));
+            QStringList{m_view.LangText(QStringLiteral("Web page, complete (*.html *.htm)")),
+                        m_view.LangText(QStringLiteral("Web archive (*.mht *.mhtml)")),
+                        m_view.LangText(QStringLiteral("Text file (*.txt)"))}
+                .join(QStringLiteral(";;")));
         if (path.isEmpty())
             return {};
     }
@@ -375,6 +377,8 @@ void PageCommandRunner::showProperties()
     facts.charset = m_view.documentCharset();
     facts.secure = QUrl(facts.address).scheme() == QLatin1String("https");
     QPointer<QWidget> parent = m_view.widget();
+    // The text lookup is taken now: it outlives the view it came from.
+    const PagePropertiesDialog::Lookup lookup = m_view.textLookup();
     m_view.runScript(PageScripts::documentFacts(), [=](const QString &json) mutable {
         if (!parent)
             return;
@@ -383,6 +387,6 @@ void PageCommandRunner::showProperties()
         facts.type = read.value(QStringLiteral("type")).toString();
         facts.modified = read.value(QStringLiteral("modified")).toString();
         // Not inside the engine's callback: the dialog runs an event loop of its own.
-        QTimer::singleShot(0, parent, [=] { PagePropertiesDialog(facts, parent).exec(); });
+        QTimer::singleShot(0, parent, [=] { PagePropertiesDialog(facts, lookup, parent).exec(); });
     });
 }

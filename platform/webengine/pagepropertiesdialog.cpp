@@ -14,31 +14,34 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QString orUnknown(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral("Unknown") : text;
-}
-
 } // namespace
 
-PagePropertiesDialog::PagePropertiesDialog(const Facts &facts, QWidget *parent) : QDialog(parent)
+PagePropertiesDialog::PagePropertiesDialog(const Facts &facts, const Lookup &LangText,
+                                           QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("PagePropertiesDialog"));
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(LangText(QStringLiteral("Properties")));
+    const QString unknown = LangText(QStringLiteral("Unknown"));
+    const auto orUnknown = [&unknown](const QString &text) {
+        return text.isEmpty() ? unknown : text;
+    };
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Title:"), valueLabel(facts.title, this));
-    form->addRow(QStringLiteral("Address:"), valueLabel(facts.address, this));
-    form->addRow(QStringLiteral("Type:"), valueLabel(orUnknown(facts.type), this));
-    form->addRow(QStringLiteral("Encoding:"), valueLabel(orUnknown(facts.charset), this));
-    form->addRow(QStringLiteral("Size:"),
-                 valueLabel(facts.size.isEmpty() ? orUnknown(facts.size)
-                                                 : QStringLiteral("%1 bytes").arg(facts.size),
+    form->addRow(LangText(QStringLiteral("Title:")), valueLabel(facts.title, this));
+    form->addRow(LangText(QStringLiteral("Address:")), valueLabel(facts.address, this));
+    form->addRow(LangText(QStringLiteral("Type:")), valueLabel(orUnknown(facts.type), this));
+    form->addRow(LangText(QStringLiteral("Encoding:")), valueLabel(orUnknown(facts.charset), this));
+    form->addRow(LangText(QStringLiteral("Size:")),
+                 valueLabel(facts.size.isEmpty()
+                                ? unknown
+                                : LangText(QStringLiteral("%1 bytes")).arg(facts.size),
                             this));
-    form->addRow(QStringLiteral("Security:"),
-                 valueLabel(facts.secure ? QStringLiteral("Encrypted connection (HTTPS)")
-                                         : QStringLiteral("Not encrypted"),
+    form->addRow(LangText(QStringLiteral("Security:")),
+                 valueLabel(facts.secure ? LangText(QStringLiteral("Encrypted connection (HTTPS)"))
+                                         : LangText(QStringLiteral("Not encrypted")),
                             this));
-    form->addRow(QStringLiteral("Modified:"), valueLabel(orUnknown(facts.modified), this));
+    form->addRow(LangText(QStringLiteral("Modified:")),
+                 valueLabel(orUnknown(facts.modified), this));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     form->addRow(buttons);

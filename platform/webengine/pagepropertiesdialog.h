@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class PagePropertiesDialog : public QDialog
 {
     Q_OBJECT
@@ -20,5 +22,8 @@ public:
         bool secure = false;
     };
 
-    explicit PagePropertiesDialog(const Facts &facts, QWidget *parent = nullptr);
+    using Lookup = std::function<QString(const QString &)>;
+
+    // LangText gives the active language's text for an English one.
+    PagePropertiesDialog(const Facts &facts, const Lookup &LangText, QWidget *parent = nullptr);
 };

@@ -104,6 +104,18 @@ WebEngineView::~WebEngineView()
     delete m_container;
 }
 
+QString WebEngineView::LangText(const QString &english) const
+{
+    return m_services.text ? m_services.text(english) : english;
+}
+
+std::function<QString(const QString &)> WebEngineView::textLookup() const
+{
+    if (m_services.text)
+        return m_services.text;
+    return [](const QString &english) { return english; };
+}
+
 QWidget *WebEngineView::widget()
 {
     return m_container;

@@ -54,6 +54,9 @@ struct WebEngineViewServices
     Prompter *prompter = nullptr;
     // Told of the view's page once it is made (the internet settings follow it).
     std::function<void(QWebEnginePage *)> pageCreated;
+    // The active language's text for an English one (dialog titles and
+    // labels); the English text itself when unset.
+    std::function<QString(const QString &)> text;
 };
 
 class WebEngineView : public BrowserView
@@ -65,6 +68,9 @@ public:
     ~WebEngineView() override;
 
     QWidget *widget() override;
+    // The active language's text for an English one, and the lookup itself.
+    QString LangText(const QString &english) const;
+    std::function<QString(const QString &)> textLookup() const;
 
     void Navigate(const QString &address) override;
     void GoBack() override;

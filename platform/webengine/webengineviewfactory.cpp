@@ -30,6 +30,10 @@ WebEngineViewFactory::WebEngineViewFactory(std::function<QString()> homeAddress,
 
     m_services.homeAddress = std::move(homeAddress);
     m_services.prompter = prompter ? prompter : m_ownPrompter.get();
+    // Shared, so views made before the language is known follow it too.
+    m_services.text = [text = m_text](const QString &english) {
+        return *text ? (*text)(english) : english;
+    };
     m_services.pageCreated = [layer = m_engineSettings](QWebEnginePage *page) {
         layer->adopt(page);
     };
@@ -44,6 +48,7 @@ WebEngineViewFactory::~WebEngineViewFactory()
 
 void WebEngineViewFactory::setTextLookup(const std::function<QString(const QString &)> &lookup)
 {
+    *m_text = lookup;
     m_downloads->setTextLookup(lookup);
     m_engineSettings->setTextLookup(lookup);
     if (m_ownPrompter)

@@ -40,6 +40,8 @@ public:
 
 private:
     std::unique_ptr<DialogPrompter> m_ownPrompter;
+    std::shared_ptr<std::function<QString(const QString &)>> m_text =
+        std::make_shared<std::function<QString(const QString &)>>();
     QWebEngineProfile *m_profile;
     DownloadAcceptor *m_downloads = nullptr;
     EngineSettingsLayer *m_engineSettings = nullptr;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -220,6 +221,28 @@ TEST_F(PageCommandsTest, PropertiesShowTitleAddressTypeEncodingAndSize)
             << expected.toStdString() << " in " << all.toStdString();
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d+ bytes\\|"))))
         << all.toStdString();
+}
+
+TEST_F(PageCommandsTest, PropertiesSpeakTheActiveLanguage)
+{
+    BrowserView *view = loadedPage();
+    // The language is chosen after the view was made.
+    const QHash<QString, QString> chinese{
+        {"Properties", "属性"}, {"Title:", "标题:"}, {"Not encrypted", "未加密"}};
+    setTextLookup([&chinese](const QString &english) { return chinese.value(english, english); });
+    QString title;
+    QStringList labels;
+    ASSERT_TRUE(onModalDialog<QDialog>(
+        [view] { view->ExecWB(PageCommand::Properties, PageCommand::OptionDefault); },
+        [&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                labels << label->text();
+            dialog->accept();
+        }));
+    EXPECT_EQ(title, QStringLiteral("属性"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("标题:"))) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("未加密"))) << labels.join('|').toStdString();
 }
 
 TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)

@@ -58,10 +58,16 @@ void ViewTestBed::setHomeAddress(const QString &address)
     engine().homeAddress = address;
 }
 
+void ViewTestBed::setTextLookup(const std::function<QString(const QString &)> &lookup)
+{
+    engine().factory->setTextLookup(lookup);
+}
+
 void ViewTestBed::SetUp()
 {
     *prompter() = RecordingPrompter();
     setHomeAddress(QString());
+    setTextLookup({});
     ASSERT_TRUE(server.listen());
 }
 

@@ -45,6 +45,8 @@ protected:
     static RecordingPrompter *prompter();
     // What GoHome of every view loads (empty: a blank page).
     static void setHomeAddress(const QString &address);
+    // The active language's texts for every view (none: English).
+    static void setTextLookup(const std::function<QString(const QString &)> &lookup);
 
     LoopbackHttpServer server;
 
