@@ -3,17 +3,19 @@
 #include "platform/webengine/hzdecoder.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
+#include <QWebEngineScript>
 
 namespace {
 
 // QWebEnginePage::setContent refuses more than this.
 constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
+// How often and how long the page is asked for the fetched bytes.
+constexpr int kPollMs = 50;
+constexpr int kPollTries = 600;
 
 } // namespace
 
@@ -31,9 +33,7 @@ void CharsetReloader::reload(const QString &charset)
     const QUrl url = m_page->url();
     if (!isValidCharset(charset) || !url.isValid())
         return;
-    if (m_reply)
-        m_reply->abort();
-
+    const quint64 fetch = ++m_fetch;
     if (url.isLocalFile()) {
         QFile file(url.toLocalFile());
         if (file.size() <= kMaxBytes && file.open(QIODevice::ReadOnly))
@@ -43,21 +43,59 @@ void CharsetReloader::reload(const QString &charset)
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return;
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_page->profile()->httpUserAgent());
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, charset, url] {
-        reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError && m_page->url() == url)
-            show(reply->readAll(), charset, url);
-    });
+    // The engine does not wait for a script's promise: the fetch leaves its
+    // answer in the program's own world of the page, and is asked for it.
+    m_page->runJavaScript(QStringLiteral(R"JS(
+(function () {
+  const answer = (value) => { window.__brivaneRawPage = value; };
+  answer({state: 'busy'});
+  fetch(location.href, {credentials: 'include', cache: 'force-cache'})
+    .then((reply) => reply.ok ? reply.arrayBuffer() : Promise.reject(reply.status))
+    .then((buffer) => {
+      const bytes = new Uint8Array(buffer);
+      if (bytes.length > %1) throw 'too big';
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      answer({state: 'done', bytes: btoa(text)});
+    })
+    .catch(() => answer({state: 'failed'}));
+})();
+)JS")
+                              .arg(kMaxBytes),
+                          QWebEngineScript::ApplicationWorld);
+    poll(fetch, charset, url, kPollTries);
+}
+
+void CharsetReloader::poll(quint64 fetch, const QString &charset, const QUrl &url, int triesLeft)
+{
+    QPointer<CharsetReloader> self(this);
+    m_page->runJavaScript(
+        QStringLiteral(R"JS(
+(function () {
+  const found = window.__brivaneRawPage;
+  if (!found || found.state === 'busy') return '';
+  delete window.__brivaneRawPage;
+  return found.state === 'done' ? found.bytes : '-';
+})();
+)JS"),
+        QWebEngineScript::ApplicationWorld,
+        [self, fetch, charset, url, triesLeft](const QVariant &result) {
+            if (!self || fetch != self->m_fetch || self->m_page->url() != url)
+                return;
+            const QString answer = result.toString();
+            if (answer == QLatin1String("-"))
+                return;
+            if (!answer.isEmpty()) {
+                self->show(QByteArray::fromBase64(answer.toLatin1()), charset, url);
+                return;
+            }
+            if (triesLeft > 0)
+                QTimer::singleShot(kPollMs, self, [self, fetch, charset, url, triesLeft] {
+                    if (self)
+                        self->poll(fetch, charset, url, triesLeft - 1);
+                });
+        });
 }
 
 bool CharsetReloader::isOwnNavigation(const QUrl &url) const

@@ -454,6 +454,27 @@ TEST_F(PageCommandsTest, EveryMenuEncodingDecodesItsTextAndIsReportedInTheMenusS
     }
 }
 
+TEST_F(PageCommandsTest, ForcingAnEncodingFetchesThePageWithItsCookies)
+{
+    // A page that depends on a login: what is fetched again is the page the
+    // user sees, not the page a stranger would get.
+    LoopbackHttpServer::Page page;
+    page.body = "<title>Mine</title><p>" + kShiftJisText + "</p>";
+    page.contentType = "text/html; charset=windows-1252";
+    page.headers = {{"Set-Cookie", "session=s3cret; Path=/"}, {"Cache-Control", "no-store"}};
+    server.addPage(QStringLiteral("/mine.html"), page);
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/mine.html"))));
+    server.clearRequests();
+    view->setDocumentCharset(QStringLiteral("shift_jis"));
+    ASSERT_TRUE(waitFor([&] { return view->documentCharset() == QLatin1String("shift_jis"); }));
+    EXPECT_EQ(textOf(view), QString::fromUtf8("日本語のページ"));
+    ASSERT_EQ(server.requestCount(QStringLiteral("/mine.html")), 1) << "not kept: fetched again";
+    for (const LoopbackHttpServer::Request &request : server.requests())
+        EXPECT_TRUE(request.headers.value("cookie").contains("session=s3cret"))
+            << "a request for " << request.path.toStdString() << " without the cookie";
+}
+
 TEST_F(PageCommandsTest, EngineCharsetNamesAreReportedInTheMenusSpelling)
 {
     for (const auto &[declared, reported] : {std::pair{"EUC-JP", "euc-jp"},
