@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -252,6 +253,14 @@ TEST_F(DropBoxTest, RowUnderTheMouseFollowsTheRowsDrawn)
     ASSERT_GT(top, 0);
     EXPECT_EQ(window.rowAt(list->visualItemRect(list->item(top + 2)).center()), top + 2);
     EXPECT_EQ(window.rowAt(QPoint(5, 5000)), -1);
+
+    // The mouse over a row shows its whole text and selects it.
+    const QPoint over = list->visualItemRect(list->item(top + 1)).center();
+    QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(list->currentRow(), top + 1);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("entry %1").arg(top + 1));
 }
 
 TEST_F(DropBoxTest, MenuActionsWithNothingSelectedTakeTheFirstEntry)

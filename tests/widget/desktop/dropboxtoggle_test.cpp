@@ -7,6 +7,7 @@
 #include "brivane/desktop/dropboxwindow.h"
 #include "brivane/desktop/quicktextstore.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/unit/language/languagetestsupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +85,25 @@ TEST_F(DropBoxToggleTest, TheBoxsHelpOpensTheHelpPagesSectionOnIt)
                   QStringLiteral("/programdir/Help/Help.htm"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     EXPECT_TRUE(shipped.readAll().contains("<h2 id=\"dropbox\">"));
+}
+
+TEST_F(DropBoxToggleTest, TheBoxSpeaksTheActiveLanguage)
+{
+    writeLanguageFile(dirs, QStringLiteral("bveng.ini"), "[Info]\r\nLanguage=English\r\n");
+    writeLanguageFile(dirs, QStringLiteral("bvchs.ini"),
+                      "[Info]\r\nLanguage=SC\r\n\r\n[String]\r\n"
+                      "&Open with Brivane=SC &Open\r\n&Exit=SC &Exit\r\n");
+    startWith(0);
+    int chinese = -1;
+    for (int i = 0; i < language->catalog().size(); ++i)
+        if (language->catalog().at(i).path.endsWith(QStringLiteral("bvchs.ini")))
+            chinese = i;
+    ASSERT_GE(chinese, 0);
+    language->ChangeLanguage(chinese);
+    menuDrag()->trigger();
+    ASSERT_TRUE(window->dropBox());
+    EXPECT_EQ(window->dropBox()->menu()->defaultAction()->text(), QStringLiteral("SC &Open"));
+    EXPECT_EQ(window->dropBox()->menu()->actions().last()->text(), QStringLiteral("SC &Exit"));
 }
 
 TEST_F(DropBoxToggleTest, NotShownWhenDragToolIsZero)
