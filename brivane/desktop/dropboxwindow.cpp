@@ -71,13 +71,15 @@ DropBoxWindow::DropBoxWindow(QuickTextStore &store, DropBoxSite site, QWidget *o
     m_titleStrip->setObjectName(QStringLiteral("Picture2"));
     m_titleStrip->setGeometry(Twips::pixels(620, 100, 975, 285));
     m_titleStrip->installEventFilter(this);
-    // The strip's face: disabled, so the mouse goes through to the strip.
+    // The strip's face: disabled, and the mouse goes through to the strip
+    // (a disabled button still takes the mouse, so it is made transparent).
     auto *face = new QPushButton(QStringLiteral("Brivane"), m_titleStrip);
     face->setObjectName(QStringLiteral("Command1"));
     face->setGeometry(Twips::pixels(-30, -30, 1095, 345));
     face->setFont(QFont(QStringLiteral("Arial"), 12));
     face->setToolTip(QStringLiteral("Move Windows"));
     face->setEnabled(false);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_list = new DropBoxList(m_picture);
     m_list->setObjectName(QStringLiteral("List1"));

@@ -89,6 +89,23 @@ class DropBox(BrivaneTestCase):
         self.assertTrue(wait_for(lambda: self.box_geometry() is None, 10))
         self.assertIsNone(proc.poll(), "the program ended with the box")
 
+    def test_dragged_by_its_title_it_moves_and_keeps_the_new_place(self):
+        self.seed_place()
+        proc = self.start_with_box()
+        self.xdotool("mousemove", "215", "115")
+        self.assertTrue(wait_for(lambda: (self.box_geometry() or (0, 0, 0, 0))[2:] == (120, 155), 10))
+        # The title strip, 70 pixels in and 15 down: its disabled face covers it.
+        self.xdotool("mousemove", "270", "115")
+        self.xdotool("mousedown", "1")
+        for x in range(275, 301, 5):
+            time.sleep(0.1)
+            self.xdotool("mousemove", str(x), str(115 + (x - 270) * 2 // 3))
+        self.xdotool("mouseup", "1")
+        self.assertTrue(wait_for(lambda: (self.box_geometry() or (0, 0))[:2] == (230, 120), 10),
+                        "the box did not follow: %r" % (self.box_geometry(),))
+        self.exit_program(proc)
+        self.assertEqual((self.get("QkLeft"), self.get("QkTop")), ("3450", "1800"))
+
     def test_stays_on_top_without_a_window_manager(self):
         self.seed_place()
         self.start_with_box()

@@ -166,6 +166,12 @@ TEST_F(DropBoxTest, DraggingThePictureOrTheTitleStripMovesTheBox)
         expected += QPoint(20, 15);
         EXPECT_EQ(window.pos(), expected) << handle->objectName().toStdString();
     }
+    // The strip's face covers it, disabled; the mouse where the user sees
+    // the face reaches the strip (a disabled button would keep it).
+    auto *face = strip->findChild<QWidget *>(QStringLiteral("Command1"));
+    ASSERT_TRUE(face);
+    const QPoint onFace = face->mapTo(&window, face->rect().center());
+    EXPECT_EQ(window.childAt(onFace), strip);
     // Once the button is up, moving the mouse moves nothing.
     QTest::mouseMove(window.picture(), QPoint(5, 20));
     EXPECT_EQ(window.pos(), expected);
