@@ -3,6 +3,7 @@
 // language file written into the test's program folder, readable texts in
 // failure messages.
 
+#include "brivane/language/languagecatalog.h"
 #include "brivane/language/languagesetting.h"
 #include "tests/support/testdirs.h"
 
@@ -50,4 +51,13 @@ inline QString writeLanguageFile(const TestDirs &dirs, const QString &name,
                                  const QByteArray &content)
 {
     return dirs.writeFile(QStringLiteral("home/Language/") + name, content);
+}
+
+// The catalog index of the language file with this name, -1 when it is not listed.
+inline int catalogIndexOf(const LanguageCatalog &catalog, const QString &fileName)
+{
+    for (int i = 0; i < catalog.size(); ++i)
+        if (catalog.at(i).path.endsWith(QLatin1Char('/') + fileName))
+            return i;
+    return -1;
 }

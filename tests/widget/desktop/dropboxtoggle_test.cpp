@@ -94,10 +94,7 @@ TEST_F(DropBoxToggleTest, TheBoxSpeaksTheActiveLanguage)
                       "[Info]\r\nLanguage=SC\r\n\r\n[String]\r\n"
                       "&Open with Brivane=SC &Open\r\n&Exit=SC &Exit\r\n");
     startWith(0);
-    int chinese = -1;
-    for (int i = 0; i < language->catalog().size(); ++i)
-        if (language->catalog().at(i).path.endsWith(QStringLiteral("bvchs.ini")))
-            chinese = i;
+    const int chinese = catalogIndexOf(language->catalog(), QStringLiteral("bvchs.ini"));
     ASSERT_GE(chinese, 0);
     language->ChangeLanguage(chinese);
     menuDrag()->trigger();

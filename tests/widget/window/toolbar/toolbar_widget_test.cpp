@@ -174,10 +174,7 @@ TEST_F(ToolbarTest, CaptionsComeFromTheLanguageFileAndFollowItsChange)
                       "[Info]\r\nLanguage=SC\r\n\r\n[String]\r\nHome=SC Home\r\n"
                       "Full=SC Full\r\nFull Screen=SC Full Screen\r\n&Open All=SC &Open All\r\n");
     start();
-    int chinese = -1;
-    for (int i = 0; i < language->catalog().size(); ++i)
-        if (language->catalog().at(i).path.endsWith(QStringLiteral("bvchs.ini")))
-            chinese = i;
+    const int chinese = catalogIndexOf(language->catalog(), QStringLiteral("bvchs.ini"));
     ASSERT_GE(chinese, 0);
     language->ChangeLanguage(chinese);
     QAction *full = toolbar().button(QStringLiteral("KeyFullScreen"));
