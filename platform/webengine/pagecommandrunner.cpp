@@ -375,7 +375,11 @@ void PageCommandRunner::showProperties()
     facts.title = m_view.documentTitle();
     facts.address = m_view.LocationURL();
     facts.charset = m_view.documentCharset();
-    facts.secure = QUrl(facts.address).scheme() == QLatin1String("https");
+    const QUrl address(facts.address);
+    if (address.scheme() == QLatin1String("https"))
+        facts.security = m_view.certificateTrusted(address)
+                             ? PagePropertiesDialog::Facts::Security::Encrypted
+                             : PagePropertiesDialog::Facts::Security::Untrusted;
     QPointer<QWidget> parent = m_view.widget();
     // The text lookup is taken now: it outlives the view it came from.
     const PagePropertiesDialog::Lookup lookup = m_view.textLookup();

@@ -36,10 +36,12 @@ PagePropertiesDialog::PagePropertiesDialog(const Facts &facts, const Lookup &Lan
                                 ? unknown
                                 : LangText(QStringLiteral("%1 bytes")).arg(facts.size),
                             this));
-    form->addRow(LangText(QStringLiteral("Security:")),
-                 valueLabel(facts.secure ? LangText(QStringLiteral("Encrypted connection (HTTPS)"))
-                                         : LangText(QStringLiteral("Not encrypted")),
-                            this));
+    QString security = LangText(QStringLiteral("Not encrypted"));
+    if (facts.security == Facts::Security::Encrypted)
+        security = LangText(QStringLiteral("Encrypted connection (HTTPS)"));
+    else if (facts.security == Facts::Security::Untrusted)
+        security = LangText(QStringLiteral("Encrypted, but the certificate is not trusted"));
+    form->addRow(LangText(QStringLiteral("Security:")), valueLabel(security, this));
     form->addRow(LangText(QStringLiteral("Modified:")),
                  valueLabel(orUnknown(facts.modified), this));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

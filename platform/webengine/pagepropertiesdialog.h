@@ -19,7 +19,9 @@ public:
         QString charset;
         QString size; // bytes, empty when unknown
         QString modified;
-        bool secure = false;
+        enum class Security { Plain, Encrypted, Untrusted };
+        // Untrusted: encrypted, but the user let an untrusted certificate pass.
+        Security security = Security::Plain;
     };
 
     using Lookup = std::function<QString(const QString &)>;

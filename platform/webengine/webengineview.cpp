@@ -109,6 +109,11 @@ QString WebEngineView::LangText(const QString &english) const
     return m_services.text ? m_services.text(english) : english;
 }
 
+bool WebEngineView::certificateTrusted(const QUrl &url) const
+{
+    return !m_services.untrustedHosts->contains(url.host());
+}
+
 std::function<QString(const QString &)> WebEngineView::textLookup() const
 {
     if (m_services.text)
@@ -546,9 +551,10 @@ void WebEngineView::handleCertificateError(const QWebEngineCertificateError &err
     pending.defer();
     QTimer::singleShot(0, this, [this, pending]() mutable {
         if (m_services.prompter->allowCertificateError(m_container, pending.url(),
-                                                       pending.description()))
+                                                       pending.description())) {
+            m_services.untrustedHosts->insert(pending.url().host());
             pending.acceptCertificate();
-        else
+        } else
             pending.rejectCertificate();
     });
 }

@@ -25,6 +25,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -57,6 +58,9 @@ struct WebEngineViewServices
     // The active language's text for an English one (dialog titles and
     // labels); the English text itself when unset.
     std::function<QString(const QString &)> text;
+    // Hosts whose untrusted certificate the user let pass; the engine keeps
+    // such a choice for every view of the profile until the program ends.
+    std::shared_ptr<QSet<QString>> untrustedHosts = std::make_shared<QSet<QString>>();
 };
 
 class WebEngineView : public BrowserView
@@ -71,6 +75,8 @@ public:
     // The active language's text for an English one, and the lookup itself.
     QString LangText(const QString &english) const;
     std::function<QString(const QString &)> textLookup() const;
+    // False for an address whose host's untrusted certificate was let pass.
+    bool certificateTrusted(const QUrl &url) const;
 
     void Navigate(const QString &address) override;
     void GoBack() override;

@@ -1,8 +1,12 @@
 #include "viewtestbed.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -98,6 +102,28 @@ TEST_F(QuestionsTest, UntrustedCertificateIsRefusedUnlessThePrompterAllows)
     ASSERT_TRUE(load(view, secure.url(QStringLiteral("/secure.html"))));
     EXPECT_EQ(view->LocationName(), QStringLiteral("Secure"));
     EXPECT_EQ(secure.requestCount(QStringLiteral("/secure.html")), 1);
+
+    // The page's properties do not call such a connection trusted, in this
+    // view or another one the engine lets through without asking.
+    BrowserView *other = createView();
+    ASSERT_TRUE(load(other, secure.url(QStringLiteral("/secure.html"))));
+    for (BrowserView *shown : {view, other}) {
+        QStringList labels;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                for (const QLabel *label : dialog->findChildren<QLabel *>())
+                    labels << label->text();
+                dialog->accept();
+            }
+        });
+        poll.start(50);
+        shown->ExecWB(PageCommand::Properties, PageCommand::OptionDefault);
+        ASSERT_TRUE(waitFor([&] { return !labels.isEmpty(); }));
+        EXPECT_TRUE(
+            labels.contains(QStringLiteral("Encrypted, but the certificate is not trusted")))
+            << labels.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 } // namespace
