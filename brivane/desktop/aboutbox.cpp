@@ -55,14 +55,17 @@ AboutBox::AboutBox(const QString &dottedVersion, const RuntimeVersions &runsOn,
     titleFont.setPointSizeF(10.5);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_title->setGeometry(0, pixels(QPoint(0, 240)).y(), width(), 22);
+    // Centred between margins that keep the icon free: it takes its clicks.
+    const int margin = m_icon->geometry().right() + 9;
+    m_title->setGeometry(margin, pixels(QPoint(0, 240)).y(), width() - 2 * margin, 22);
     m_title->setCursor(Qt::PointingHandCursor);
     m_title->installEventFilter(this);
 
     auto *notice = new QLabel(AboutTexts::ownershipNotice(), this);
     notice->setObjectName(QStringLiteral("lblCopy"));
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    notice->setGeometry(0, pixels(QPoint(0, 600)).y(), width(), 20);
+    notice->setWordWrap(true);
+    notice->setGeometry(margin, pixels(QPoint(0, 600)).y(), width() - 2 * margin, 34);
 
     // The credits sit in a sunken frame; the text is a little shorter so the
     // frame's bottom edge stays in sight.

@@ -66,6 +66,25 @@ TEST_F(AboutBoxTest, FiveClicksOnTheIconBringItBack)
     EXPECT_EQ(iconImage(), programIcon);
 }
 
+TEST_F(AboutBoxTest, NothingCoversTheIconOrTheTexts)
+{
+    // Every point of the icon takes the mouse itself, and no label lies over another.
+    QLabel *icon = label("picIcon");
+    for (const QPoint &point : {icon->rect().topLeft(), icon->rect().center(),
+                                icon->rect().bottomRight(), icon->rect().bottomLeft()})
+        EXPECT_EQ(box.childAt(icon->mapTo(&box, point)), icon) << point.x() << "," << point.y();
+    const QList<QLabel *> labels = box.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *one : labels) {
+        for (const QLabel *other : labels) {
+            if (one == other || !one->isVisible() || !other->isVisible() || one->text().isEmpty() ||
+                other->text().isEmpty())
+                continue;
+            EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+                << one->objectName().toStdString() << " over " << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(AboutBoxTest, TitleShowsTheLargePictureAClickHidesIt)
 {
     QWidget *panel = box.findChild<QWidget *>(QStringLiteral("picBanner"));
