@@ -184,10 +184,23 @@ void DropBoxWindow::setFolded(bool folded)
 {
     m_folded = folded;
     resize(pixels(folded ? kFoldedTwips : kUnfoldedTwips));
-    if (folded)
+    if (folded) {
         m_poll.stop();
-    else
+        if (m_foldedPlace)
+            move(*m_foldedPlace);
+        m_foldedPlace.reset();
+    } else {
+        // Kept at the screen's right or bottom edge, the box unfolds back
+        // onto the screen, and goes back to its place when it folds.
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        const QPoint onScreen(qMax(area.left(), qMin(x(), area.right() + 1 - width())),
+                              qMax(area.top(), qMin(y(), area.bottom() + 1 - height())));
+        if (area.isValid() && onScreen != pos()) {
+            m_foldedPlace = pos();
+            move(onScreen);
+        }
         m_poll.start();
+    }
     m_picture->update();
 }
 
@@ -269,6 +282,8 @@ bool DropBoxWindow::handleMove(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         m_dragging = true;
+        // Where the user puts the box is its place, folded too.
+        m_foldedPlace.reset();
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_pressPlace = pos();
         return true;
@@ -415,7 +430,7 @@ void DropBoxWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_poll.stop();
-    m_store.savePlace(Twips::fromPixels(pos()));
+    m_store.savePlace(Twips::fromPixels(m_foldedPlace.value_or(pos())));
     save();
     QWidget::closeEvent(event);
 }

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -99,6 +100,9 @@ private:
     QTimer m_poll;
     std::unique_ptr<KeepAbove> m_keepAbove;
     bool m_folded = false;
+    // The folded box's place while the unfolded box stands elsewhere to fit
+    // on the screen.
+    std::optional<QPoint> m_foldedPlace;
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_pressPlace;

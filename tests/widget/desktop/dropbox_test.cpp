@@ -139,6 +139,30 @@ TEST_F(DropBoxTest, WithoutAStoredPlaceItStartsUnfoldedAndFollowsThePointer)
     EXPECT_FALSE(window.isFollowingPointer());
 }
 
+TEST_F(DropBoxTest, AtTheScreensEdgeItUnfoldsOntoTheScreenAndFoldsBackToItsPlace)
+{
+    // Folded in the screen's bottom right corner.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = area.bottomRight() - QPoint(40, 40);
+    quick.savePlace(corner * 15);
+    DropBoxWindow &window = open();
+    ASSERT_EQ(window.pos(), corner);
+    window.followPointer(corner + QPoint(10, 10));
+    ASSERT_FALSE(window.isFolded());
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << "the whole list can be reached";
+    // The pointer stays over the box, which stays unfolded.
+    window.followPointer(corner + QPoint(10, 10));
+    EXPECT_FALSE(window.isFolded());
+
+    window.close();
+    EXPECT_EQ(quick.place(), std::optional(corner * 15)) << "its place, not where it unfolded";
+    DropBoxWindow &again = open();
+    again.followPointer(corner + QPoint(10, 10));
+    again.followPointer(area.topLeft() + QPoint(5, 5));
+    ASSERT_TRUE(again.isFolded());
+    EXPECT_EQ(again.pos(), corner);
+}
+
 TEST_F(DropBoxTest, ThePointerLeavingTheUnfoldedBoxFoldsItAtOnce)
 {
     DropBoxWindow &window = open();
