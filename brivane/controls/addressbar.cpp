@@ -138,6 +138,7 @@ void AddressBar::keyPressEvent(QKeyEvent *event)
 {
     m_swallowEnterRelease = false;
     m_listClosing = false;
+    m_keysWentElsewhere = false;
     QComboBox::keyPressEvent(event);
 }
 
@@ -152,11 +153,18 @@ void AddressBar::keyReleaseEvent(QKeyEvent *event)
     // key to come up for good.
     if (event->isAutoRepeat())
         return;
-    if (m_swallowEnterRelease) {
+    if (m_swallowEnterRelease || m_keysWentElsewhere) {
         m_swallowEnterRelease = false;
         return;
     }
     SubmitAddress(AddressModifiers::fromQt(event->modifiers()));
+}
+
+void AddressBar::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::PopupFocusReason)
+        m_keysWentElsewhere = true;
+    QComboBox::focusOutEvent(event);
 }
 
 void AddressBar::dragEnterEvent(QDragEnterEvent *event)

@@ -68,6 +68,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -92,4 +93,8 @@ private:
     // The Enter that chose a list entry is released into the bar; it submits
     // nothing.
     bool m_swallowEnterRelease = false;
+    // The keyboard went to another window (a dialog opened from the bar)
+    // since the last key pressed here: the release of the Enter that closed
+    // it submits nothing. The bar's own offers are no other window.
+    bool m_keysWentElsewhere = false;
 };

@@ -91,6 +91,11 @@ TEST_F(AddressBarTest, OtherKeysAndRepeatsDoNotSubmit)
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                      true);
     QApplication::sendEvent(bar, &repeat);
+    // The release of an Enter pressed in another window (it closed a dialog
+    // opened from the bar) is no submit either.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(bar, &away);
+    QTest::keyRelease(bar, Qt::Key_Return);
 
     EXPECT_TRUE(submitted.isEmpty());
 }
