@@ -192,9 +192,11 @@ PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument
 {
     QString path = argument.toString();
     auto format = QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
+    // The download folder is made when missing: the dialog would otherwise
+    // offer whatever folder the program was started from.
+    const QString folder = downloadFolder();
+    QDir().mkpath(folder);
     if (option == PageCommand::OptionDontPrompt) {
-        const QString folder = downloadFolder();
-        QDir().mkpath(folder);
         // Without a name the page is saved alone, one HTML file without its pictures.
         if (path.isEmpty())
             format = QWebEngineDownloadRequest::SingleHtmlSaveFormat;
@@ -206,7 +208,7 @@ PageCommandResult PageCommandRunner::saveAs(int option, const QVariant &argument
                 : path;
         path = QFileDialog::getSaveFileName(
             m_view.widget(), m_view.LangText(QStringLiteral("Save Web Page")),
-            QDir(downloadFolder()).filePath(suggested),
+            QDir(folder).filePath(suggested),
             QStringList{m_view.LangText(QStringLiteral("Web page, complete (*.html *.htm)")),
                         m_view.LangText(QStringLiteral("Web archive (*.mht *.mhtml)")),
                         m_view.LangText(QStringLiteral("Text file (*.txt)"))}

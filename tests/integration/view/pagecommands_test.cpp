@@ -267,19 +267,25 @@ TEST_F(PageCommandsTest, SaveAsThroughItsDialogWritesTheChosenFile)
     BrowserView *view = loadedPage();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chosen.html"));
+    // A user without a download folder yet is offered one, not the folder
+    // the program happened to be started from.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).removeRecursively();
+    QString offeredFolder;
     PageCommandResult result;
     ASSERT_TRUE(onModalDialog<QFileDialog>(
         [&] { result = view->ExecWB(PageCommand::SaveAs, PageCommand::OptionDefault); },
-        [&path](QFileDialog *dialog) {
+        [&path, &offeredFolder](QFileDialog *dialog) {
             EXPECT_EQ(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1),
                       QStringLiteral("Fruit.html"))
                 << "the page's title is suggested";
+            offeredFolder = dialog->directory().absolutePath();
             // The user types the name.
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(name);
             name->setText(path);
             static_cast<QDialog *>(dialog)->accept();
         }));
+    EXPECT_EQ(offeredFolder, QFileInfo(downloads()).absoluteFilePath());
     ASSERT_FALSE(result.failed()) << result.description.toStdString();
     EXPECT_EQ(result.output.toString(), path);
     EXPECT_THAT(readAll(path).toStdString(), HasSubstr("An apple a day"));
