@@ -1,5 +1,6 @@
 #include "platform/webengine/charsetreloader.h"
 
+#include "platform/webengine/charsetspelling.h"
 #include "platform/webengine/hzdecoder.h"
 
 #include <QFile>
@@ -111,5 +112,7 @@ void CharsetReloader::show(const QByteArray &bytes, const QString &charset, cons
                            url);
         return;
     }
-    m_page->setContent(bytes, QStringLiteral("text/html;charset=%1").arg(charset), url);
+    m_page->setContent(
+        bytes, QStringLiteral("text/html;charset=%1").arg(CharsetSpelling::engineLabel(charset)),
+        url);
 }

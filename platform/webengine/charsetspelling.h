@@ -14,4 +14,9 @@ namespace CharsetSpelling {
 // an HZ page is shown through GB2312 (see HzDecoder) and reported as HZ.
 QString reported(const QString &engineName, const QString &forcedCharset = QString());
 
+// The label the engine knows for a character set the menu forces: the menu's
+// "ks_c_5601" is no label of the web's encoding standard, which has
+// "ks_c_5601-1987" (EUC-KR).
+QString engineLabel(const QString &charset);
+
 } // namespace CharsetSpelling

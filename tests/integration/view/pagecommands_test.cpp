@@ -442,12 +442,14 @@ TEST_F(PageCommandsTest, EveryMenuEncodingDecodesItsTextAndIsReportedInTheMenusS
         {"gb2312", QByteArray::fromHex("bcf2cce5d6d0cec4d2b3c3e6"), "简体中文页面", "gb2312"},
         {"iso-8859-2", QByteArray::fromHex("5a61bff3b3e62067eab66cb1"), "Zażółć gęślą",
          "iso-8859-2"},
+        {"iso-8859-1", "caf\xe9", "café", "iso-8859-1"},
     };
     for (const Forced &forced : cases) {
         SCOPED_TRACE(forced.setValue);
         LoopbackHttpServer::Page page;
-        page.body = "<title>x</title><p>" + forced.body + "</p>";
-        page.contentType = "text/html; charset=us-ascii";
+        // Declared as another charset, so that only the forcing can decode it.
+        page.body = "<meta charset=\"windows-1252\"><title>x</title><p>" + forced.body + "</p>";
+        page.contentType = "text/html; charset=windows-1252";
         const QString path = QStringLiteral("/%1.html").arg(QLatin1String(forced.setValue));
         server.addPage(path, page);
         BrowserView *view = createView();
