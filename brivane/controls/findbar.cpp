@@ -17,6 +17,9 @@ FindBar::FindBar(TextMap langText, QWidget *parent)
     setObjectName(QStringLiteral("FindBar"));
     m_field->setObjectName(QStringLiteral("FindText"));
     m_matchCase->setObjectName(QStringLiteral("FindMatchCase"));
+    // Ticked with Alt+C or the mouse, it leaves the keyboard in the field,
+    // where Enter, F3 and Escape work.
+    m_matchCase->setFocusPolicy(Qt::NoFocus);
     m_matches->setObjectName(QStringLiteral("FindMatches"));
     auto *label = new QLabel(QStringLiteral("Find:"), this);
     label->setBuddy(m_field);

@@ -109,7 +109,10 @@ TEST_F(PageCommandsWindowTest, FindBarCountsStepsAndEscapeClears)
     ASSERT_TRUE(waitFor([&] { return bar.matchesText() == QLatin1String("2 of 3"); }));
     EXPECT_EQ(strip().selectedIndex(), selected) << "F3 in the field is no tab switch";
 
-    bar.findChild<QCheckBox *>(QStringLiteral("FindMatchCase"))->setChecked(true);
+    auto *matchCase = bar.findChild<QCheckBox *>(QStringLiteral("FindMatchCase"));
+    QTest::mouseClick(matchCase, Qt::LeftButton);
+    ASSERT_TRUE(matchCase->isChecked());
+    EXPECT_TRUE(field->hasFocus()) << "Enter, F3 and Escape stay with the field";
     field->setText(QStringLiteral("Apple"));
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return bar.matchesText() == QLatin1String("1 of 1"); }));
