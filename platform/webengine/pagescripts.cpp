@@ -100,7 +100,11 @@ QString setBodyBorder(const BodyBorder &border)
 
 QString markup()
 {
-    return QStringLiteral("document.documentElement?document.documentElement.innerHTML:''");
+    // The page's own markup: the program's scrollbar style is left out.
+    return QStringLiteral("(function(){var e=document.documentElement;if(!e)return '';"
+                          "var c=e.cloneNode(true),s=c.querySelector('#'+%1);"
+                          "if(s)s.remove();return c.innerHTML;})()")
+        .arg(literal(kTheaterId));
 }
 
 QString text()
@@ -117,8 +121,13 @@ QString documentFacts()
 {
     // The server's date of a page it did not date is the time of loading:
     // shown only when it differs from that by more than a minute.
-    return QStringLiteral("JSON.stringify({size:document.documentElement?"
-                          "String(new Blob([document.documentElement.outerHTML]).size):'',"
+    // The size is what the server sent (the body, unpacked); for a page
+    // without that record (a file, a page written by a script), its markup.
+    return QStringLiteral("JSON.stringify({size:(function(){"
+                          "var n=performance.getEntriesByType('navigation')[0];"
+                          "if(n&&n.decodedBodySize>0)return String(n.decodedBodySize);"
+                          "return document.documentElement?"
+                          "String(new Blob([document.documentElement.outerHTML]).size):'';})(),"
                           "type:document.contentType||'',"
                           "modified:(Math.abs(Date.parse(document.lastModified)-Date.now())>60000)?"
                           "document.lastModified:''})");

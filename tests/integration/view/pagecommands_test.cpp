@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -50,7 +52,9 @@ protected:
         QByteArray html = "<html><head><title>Fruit</title></head><body><img src=\"pic.png\">";
         for (int i = 0; i < paragraphs; ++i)
             html += "<p>An apple a day, paragraph " + QByteArray::number(i) + ".</p>";
-        html += "<p>Apple pie.</p></body></html>";
+        // Without its closing tags, which the page's markup gains.
+        html += "<p>Apple pie.</p>";
+        pageBytes = html.size();
         server.addHtml(QStringLiteral("/fruit.html"), html);
         LoopbackHttpServer::Page picture;
         picture.body = kPicture;
@@ -60,6 +64,7 @@ protected:
         EXPECT_TRUE(load(view, server.url(QStringLiteral("/fruit.html"))));
         return view;
     }
+    qsizetype pageBytes = 0;
 
     static QString downloads()
     {
@@ -219,8 +224,8 @@ TEST_F(PageCommandsTest, PropertiesShowTitleAddressTypeEncodingAndSize)
           QStringLiteral("text/html"), QStringLiteral("utf-8"), QStringLiteral("Not encrypted")})
         EXPECT_TRUE(labels.contains(expected))
             << expected.toStdString() << " in " << all.toStdString();
-    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\|\\d+ bytes\\|"))))
-        << all.toStdString();
+    // What the server sent, not the markup the page grew into.
+    EXPECT_TRUE(labels.contains(QStringLiteral("%1 bytes").arg(pageBytes))) << all.toStdString();
 }
 
 TEST_F(PageCommandsTest, PropertiesSpeakTheActiveLanguage)
@@ -243,6 +248,26 @@ TEST_F(PageCommandsTest, PropertiesSpeakTheActiveLanguage)
     EXPECT_EQ(title, QStringLiteral("属性"));
     EXPECT_TRUE(labels.contains(QStringLiteral("标题:"))) << labels.join('|').toStdString();
     EXPECT_TRUE(labels.contains(QStringLiteral("未加密"))) << labels.join('|').toStdString();
+}
+
+TEST_F(PageCommandsTest, TheSourceLeavesOutTheProgramsOwnStyle)
+{
+    BrowserView *view = loadedPage();
+    view->setTheaterMode(true);
+    // The style is in the page...
+    const auto styled = std::make_shared<bool>(false); // answers may come after the test
+    ASSERT_TRUE(waitFor([&] {
+        engineWidgetOf(view)->page()->runJavaScript(
+            QStringLiteral("!!document.getElementById('brivane-theater')"),
+            [styled](const QVariant &found) { *styled = found.toBool(); });
+        return *styled;
+    }));
+    // ...but not in what the source shows.
+    std::optional<QString> markup;
+    view->documentMarkup([&](const QString &answer) { markup = answer; });
+    ASSERT_TRUE(waitFor([&] { return markup.has_value(); }));
+    EXPECT_THAT(markup->toStdString(), HasSubstr("An apple a day"));
+    EXPECT_THAT(markup->toStdString(), Not(HasSubstr("webkit-scrollbar")));
 }
 
 TEST_F(PageCommandsTest, SaveAsWritesThePageWithItsFiles)
