@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <climits>
 
@@ -230,9 +231,22 @@ int DropBoxWindow::rowAt(QPoint viewportPos) const
 
 void DropBoxWindow::dropped(const QMimeData *mime)
 {
-    if (const std::optional<QString> text = DropText::textOf(mime))
+    if (const std::optional<QString> text = DropText::textOf(mime)) {
+        if (refuseWhenFull())
+            return;
         appendEntry(*text);
+    }
     save();
+}
+
+bool DropBoxWindow::refuseWhenFull()
+{
+    // The list is read back up to its limit: an entry past it would be lost
+    // at the next start, so it is not taken.
+    if (m_list->count() < QuickTextStore::kMaxEntries)
+        return false;
+    QToolTip::showText(QCursor::pos(), message("The list is full: delete an entry first."), this);
+    return true;
 }
 
 bool DropBoxWindow::eventFilter(QObject *watched, QEvent *event)
@@ -393,7 +407,7 @@ void DropBoxWindow::updateSelected()
 
 void DropBoxWindow::addEntry()
 {
-    if (!m_site.ask)
+    if (!m_site.ask || refuseWhenFull())
         return;
     const QPointer<DropBoxWindow> alive(this);
     const std::optional<QString> answer =

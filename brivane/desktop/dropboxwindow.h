@@ -89,6 +89,7 @@ private:
     bool handleListEvent(QEvent *event);
     bool handleDrag(QWidget *target, QEvent *event);
     void save();
+    bool refuseWhenFull();
     QString message(const char *english) const;
 
     QuickTextStore &m_store;

@@ -344,9 +344,11 @@ void MainWindow::RebuildQuickOpenList()
         QDir(quickSaveFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     const QStringList captions = QuickSaveName::captions(names);
     for (int i = 0; i < captions.size(); ++i) {
-        // A "&" of a file name is shown, not taken as the entry's key.
-        QAction *entry = menu->addAction(
-            QString(captions.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // A "&" of a file name is shown, not taken as the entry's key; an
+        // untitled page (".htm") shows its file's name, not an empty entry.
+        const QString shown = captions.at(i).isEmpty() ? names.at(i) : captions.at(i);
+        QAction *entry =
+            menu->addAction(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
         entry->setObjectName(kQuickOpenItem + QString::number(i + 1));
         entry->setData(captions.at(i));
         connect(entry, &QAction::triggered, this, [this, index = i + 1] { OpenQuickItem(index); });

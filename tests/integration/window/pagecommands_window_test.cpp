@@ -217,7 +217,8 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
             entry->isVisible())
             shown << entry->text();
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("a_b_c_"), QStringLiteral("a_b_c_1")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral(".htm"), QStringLiteral("a_b_c_"),
+                                  QStringLiteral("a_b_c_1")}));
 
     window->tabs().OpenAddress(QStringLiteral("about:blank"));
     int item = 0;

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,31 @@ TEST_F(DropBoxTest, ATextDropAddsAnEntryAndSavesTheList)
     EXPECT_EQ(window.entries(),
               QStringList({"kept", "https://example.org/page", "https://example.org/page"}));
     EXPECT_EQ(storedList(), window.entries());
+}
+
+TEST_F(DropBoxTest, AFullListTakesNoMoreEntriesAndSaysSo)
+{
+    // An entry past the limit would be saved, then lost at the next start.
+    QStringList full;
+    for (int i = 0; i < QuickTextStore::kMaxEntries; ++i)
+        full << QStringLiteral("entry %1").arg(i);
+    quick.save(full);
+    DropBoxWindow &window = open();
+    ASSERT_EQ(window.entries().size(), QuickTextStore::kMaxEntries);
+    auto text = std::make_unique<QMimeData>();
+    text->setText(QStringLiteral("one too many"));
+    drop(window.picture(), text.get());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("The list is full: delete an entry first."));
+    answer = QStringLiteral("added");
+    window.addEntry();
+    EXPECT_TRUE(asked.isEmpty()) << "nothing to ask for";
+    EXPECT_EQ(window.entries(), full);
+    EXPECT_EQ(storedList(), full);
+
+    window.list()->setCurrentRow(0);
+    window.deleteSelected();
+    window.addEntry();
+    EXPECT_EQ(window.entries().last(), QStringLiteral("added"));
 }
 
 TEST_F(DropBoxTest, DroppedFilesAddNothingButTheListIsStillSaved)
