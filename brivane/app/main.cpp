@@ -26,7 +26,6 @@
 #include "platform/runtimepaths.h"
 #include "platform/storebackend.h"
 #include "platform/terminationwatcher.h"
-#include "platform/webengine/compositingchoice.h"
 #include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/engineswitches.h"
@@ -100,8 +99,6 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     trace.mark(QStringLiteral("application"));
-    CompositingChoice::chooseForThisSystem();
-    trace.mark(QStringLiteral("compositing"));
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());

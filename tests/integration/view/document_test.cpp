@@ -96,12 +96,12 @@ TEST_F(DocumentTest, WritesTitleBodyBorderAndTheaterStyle)
 
     view->setTheaterMode(true);
     EXPECT_TRUE(view->TheaterMode());
-    EXPECT_THAT(markupOf(view).toStdString(), HasSubstr("brivane-theater"));
+    EXPECT_TRUE(hasElementWithId(view, QStringLiteral("brivane-theater")));
     ASSERT_TRUE(loadBy(view, [view] { view->Refresh2(0); }));
-    EXPECT_THAT(markupOf(view).toStdString(), HasSubstr("brivane-theater"))
+    EXPECT_TRUE(hasElementWithId(view, QStringLiteral("brivane-theater")))
         << "later documents get the style too";
     view->setTheaterMode(false);
-    EXPECT_THAT(markupOf(view).toStdString(), Not(HasSubstr("brivane-theater")));
+    EXPECT_FALSE(hasElementWithId(view, QStringLiteral("brivane-theater")));
 }
 
 TEST_F(DocumentTest, BlankViewHasNoDocumentAndStillAnswers)

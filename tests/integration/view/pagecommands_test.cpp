@@ -255,13 +255,7 @@ TEST_F(PageCommandsTest, TheSourceLeavesOutTheProgramsOwnStyle)
     BrowserView *view = loadedPage();
     view->setTheaterMode(true);
     // The style is in the page...
-    const auto styled = std::make_shared<bool>(false); // answers may come after the test
-    ASSERT_TRUE(waitFor([&] {
-        engineWidgetOf(view)->page()->runJavaScript(
-            QStringLiteral("!!document.getElementById('brivane-theater')"),
-            [styled](const QVariant &found) { *styled = found.toBool(); });
-        return *styled;
-    }));
+    ASSERT_TRUE(waitFor([&] { return hasElementWithId(view, QStringLiteral("brivane-theater")); }));
     // ...but not in what the source shows.
     std::optional<QString> markup;
     view->documentMarkup([&](const QString &answer) { markup = answer; });

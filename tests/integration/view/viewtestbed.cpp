@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -134,6 +135,17 @@ QString ViewTestBed::markupOf(BrowserView *view)
 QString ViewTestBed::textOf(BrowserView *view)
 {
     return waitForAnswer([view](auto done) { view->documentText(std::move(done)); });
+}
+
+bool ViewTestBed::hasElementWithId(BrowserView *view, const QString &id)
+{
+    // Shared: an answer may come after a wait that gave up.
+    const auto found = std::make_shared<std::optional<bool>>();
+    engineWidgetOf(view)->page()->runJavaScript(
+        QStringLiteral("!!document.getElementById('%1')").arg(id),
+        [found](const QVariant &answer) { *found = answer.toBool(); });
+    waitFor([&] { return found->has_value(); });
+    return found->value_or(false);
 }
 
 QWebEngineView *ViewTestBed::engineWidgetOf(BrowserView *view)

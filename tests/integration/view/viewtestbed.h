@@ -39,6 +39,8 @@ protected:
     static bool loadBy(BrowserView *view, const std::function<void()> &action);
     static QString markupOf(BrowserView *view);
     static QString textOf(BrowserView *view);
+    // Whether the view's document holds an element with this id (a plain word).
+    static bool hasElementWithId(BrowserView *view, const QString &id);
     // The engine widget inside a view's widget, null while it has none.
     static QWebEngineView *engineWidgetOf(BrowserView *view);
 
