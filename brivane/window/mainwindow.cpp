@@ -534,21 +534,38 @@ void MainWindow::reopenPageList()
 void MainWindow::openHomePages()
 {
     const HomePages homePages(m_store);
+    // What the start was asked to open (the command line, the start-up list)
+    // may be in the first tab already: it stays there, and its tab stays the
+    // current one. The home pages then take tabs of their own, as they do
+    // when the previous run's pages come back.
+    BrowserView *first = m_tabs->view(1);
+    const QString firstAddress = first ? first->addressToKeep() : QString();
+    const bool firstTaken = !firstAddress.isEmpty() && firstAddress != QLatin1String("about:blank");
+    const int current = m_tabs->viewSlots().currentSlot();
+    const auto inNewTab = [this] {
+        m_tabs->NewTab();
+        return m_tabs->newestView();
+    };
     QString loading;
-    if (BrowserView *first = m_tabs->view(1)) {
-        first->GoHome();
+    if (BrowserView *home = firstTaken ? inNewTab() : first) {
+        home->GoHome();
         loading = homePages.startPage();
     }
     for (const QString &page : homePages.list()) {
         // The engine's start page falls back on the first home page: do not
-        // open the page that the first tab is already loading a second time.
+        // open the page that the home tab is already loading a second time.
         if (page == loading) {
             loading.clear();
             continue;
         }
-        m_tabs->OpenAddress(page);
+        if (!firstTaken)
+            m_tabs->OpenAddress(page);
+        else if (BrowserView *newest = inNewTab())
+            newest->Navigate(page);
         QCoreApplication::processEvents();
     }
+    if (firstTaken && m_tabs->viewSlots().currentSlot() != current)
+        m_tabs->selectTab(m_tabs->TabOfSlot(current));
 }
 
 void MainWindow::ApplySettings()

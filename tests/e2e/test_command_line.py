@@ -1,17 +1,19 @@
 """The command line of the real binary: --help and --version alone print a
 text and end without a window (there is no display to open one on); any
 other command line, these words included, is one text for the running
-instance."""
+instance. A start with an address shows that address, whatever else the
+start-up opens."""
 
 import fcntl
 import hashlib
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import unittest
 
-from e2e_harness import BIN_DIR, ROOT_KEY
+from e2e_harness import BIN_DIR, ROOT_KEY, BrivaneTestCase, RecordingServer, wait_for
 
 
 class CommandLine(unittest.TestCase):
@@ -60,6 +62,47 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(got.stdout, " ".join(args) + "\n")
                     subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "set", ROOT_KEY,
                                     "NewUrl", "--text", ""], env=self.env, check=True)
+
+
+class StartWithAddress(BrivaneTestCase):
+    def setUp(self):
+        super().setUp()
+        self.server = RecordingServer()
+        self.addCleanup(self.server.stop)
+
+    def test_address_stays_current_beside_the_home_pages(self):
+        """The home pages open at start (the first-time setting): they take
+        tabs of their own, and the address of the command line keeps its tab,
+        which is the current one."""
+        asked = self.server.url("/asked")
+        home_key = ROOT_KEY + "\\Home"
+        cases = (
+            # A first-time user's settings: the welcome page is the home page.
+            ("first-time settings", {}, []),
+            # Two home pages, new tabs made current as they open, addresses
+            # opened in the current tab: the address still keeps its tab.
+            ("two home pages", {"AutomaticallyTab": 1, "AlwaysOpenNewTab": 0},
+             [self.server.url("/home0"), self.server.url("/home1")]),
+        )
+        for name, numbers, home_pages in cases:
+            with self.subTest(name):
+                self.env["BRIVANE_STORE"] = os.path.join(self.tmp, name, "settings.sqlite")
+                self.seed_store(DefauleBrowser=0, FlashWindow=0, **numbers)
+                self.reg("mkkey", home_key)
+                for i, page in enumerate(home_pages):
+                    self.reg("set", home_key, "Home%d" % i, "--text", page)
+                asked_before = self.server.count("/asked")
+                proc = self.start_and_wait(asked)
+                # The welcome page when none was set.
+                home_pages = home_pages or [self.get("Home0", home_key)]
+                expected = "".join(page + ";" for page in [asked] + home_pages)
+                self.assertTrue(wait_for(lambda: self.page_list() == expected, 20),
+                                "%r, not %r" % (self.page_list(), expected))
+                self.assertTrue(wait_for(lambda: "Brivane 2001 - asked" in self.window_titles(), 20),
+                                "the address is not the current page: %r" % self.window_titles())
+                self.assertEqual(self.server.count("/asked"), asked_before + 1)
+                proc.send_signal(signal.SIGTERM)
+                self.assertEqual(proc.wait(20), 0)
 
 
 if __name__ == "__main__":
