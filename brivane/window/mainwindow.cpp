@@ -105,6 +105,10 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
         m_statusText->setText(m_language.LangText(QStringLiteral("Script address not opened:")) +
                               QLatin1Char(' ') + address);
     });
+    connect(m_tabs, &TabManager::specialFileRefused, this, [this](const QString &address) {
+        m_statusText->setText(m_language.LangText(QStringLiteral("Not a file to open:")) +
+                              QLatin1Char(' ') + address);
+    });
     m_menus = MenuBuilder::build(menuBar(), this, *this, *m_tabs);
     createCollectionMenus();
     createToolbar();

@@ -1,5 +1,6 @@
 #include "platform/webengine/webengineview.h"
 
+#include "platform/specialfile.h"
 #include "platform/webengine/charsetreloader.h"
 #include "platform/webengine/charsetspelling.h"
 #include "platform/webengine/fullscreenwindow.h"
@@ -11,7 +12,6 @@
 #include "platform/webengine/webenginepage.h"
 
 #include <QAuthenticator>
-#include <QFile>
 #include <QFrame>
 #include <QScopedValueRollback>
 #include <QStackedLayout>
@@ -23,8 +23,6 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,19 +41,6 @@ QUrl addressToUrl(const QString &address)
     if (trimmed.isEmpty() || trimmed == kBlank.toString())
         return kBlank;
     return QUrl::fromUserInput(trimmed);
-}
-
-// A local address that names a FIFO, a device or a socket: the engine's file
-// reader would wait on it for good, and the program could then never end.
-bool isSpecialLocalFile(const QUrl &url)
-{
-    if (!url.isLocalFile())
-        return false;
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(url.toLocalFile()).constData(), &info) == 0 &&
-           !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 QWebEnginePage::LifecycleState engineState(ViewLifecycle state)
@@ -187,7 +172,7 @@ void WebEngineView::connectPage()
 void WebEngineView::Navigate(const QString &address)
 {
     const QUrl url = addressToUrl(address);
-    if (!url.isValid() || isSpecialLocalFile(url))
+    if (!url.isValid() || SpecialFile::isSpecial(url))
         return;
     // From the request on, not from the engine's first report: the page
     // list may be written before that.

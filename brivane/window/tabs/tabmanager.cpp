@@ -8,6 +8,7 @@
 #include "brivane/window/tabs/tabstripmodel.h"
 #include "brivane/window/tabs/viewstack.h"
 #include "platform/browserview.h"
+#include "platform/specialfile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,8 @@ void TabManager::OpenAddress(const QString &address)
     QString target = address;
     if (target.startsWith(QLatin1Char('"')))
         target = target.mid(1, target.size() - 2);
+    if (refusedAsSpecialFile(target))
+        return;
 
     BrowserView *current = currentView();
     if (!m_openInNewTab) {
@@ -99,10 +102,22 @@ void TabManager::openFromOutside(const QString &address)
 
 bool TabManager::mayOpenFromOutside(const QString &address)
 {
+    if (refusedAsSpecialFile(address))
+        return false;
     if (!OutsideAddress::isScript(address))
         return true;
     Q_EMIT addressRefused(address);
     return false;
+}
+
+bool TabManager::refusedAsSpecialFile(const QString &address)
+{
+    // Refused before a tab is made for it: the view would refuse to load it
+    // and leave that tab blank.
+    if (!SpecialFile::isSpecialAddress(address))
+        return false;
+    Q_EMIT specialFileRefused(address);
+    return true;
 }
 
 int TabManager::appendViewSlot()

@@ -79,7 +79,7 @@ public:
     // neither loads it later nor keeps it in the page list.
     void navigateCurrent(const QString &address);
     // For callers from outside that navigate a view themselves: false, after
-    // addressRefused, for an address that must not be opened.
+    // addressRefused or specialFileRefused, for an address that must not be opened.
     bool mayOpenFromOutside(const QString &address);
     void NewTab() override;
     void makeNewestCurrent();
@@ -147,6 +147,8 @@ public:
 
 Q_SIGNALS:
     void addressRefused(const QString &address);
+    // A local address naming a FIFO, a device or a socket: nothing opens.
+    void specialFileRefused(const QString &address);
     void windowCaptionChanged(const QString &caption);
     void addressShown(const QString &address);
     void undoCloseEnabledChanged(bool enabled);
@@ -165,6 +167,8 @@ private:
     void activateSlot(int slot, bool withTabSteps);
     void closeTabOfSlot(int slot);
     void closeAllTabsNow();
+    // True, after specialFileRefused, for an address that must not be opened.
+    bool refusedAsSpecialFile(const QString &address);
     void loadWaiting();
     void forgetDeferred(int slot);
     QList<BrowserView *> viewsWithTabs() const;
