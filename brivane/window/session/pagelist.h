@@ -1,6 +1,13 @@
 #pragma once
 // The list of open pages kept for reopening after "Exit And Save", a system
 // shutdown or a crash: every tab's address followed by ";".
+//
+// An address may hold ";" itself, so each one is written escaped: ";" as
+// "%3B", and a "%" that would otherwise read as the start of that escape
+// ("%3B", "%253B", ...) gains a "25" ("%253B", "%25253B", ...). Reading undoes
+// exactly that, so every address comes back as it was; every other "%" is
+// left alone, and so is every address without ";". A list written before the
+// escape existed reads the same way: only a "%3B" in it comes back as ";".
 
 #include <QString>
 #include <QStringList>

@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReopenCase{"BlankTabsAreNotReopened",
                    "about:blank;http://x.test/;",
                    {QStringLiteral("about:blank"), QStringLiteral("http://x.test/")}},
+        ReopenCase{
+            "ListWrittenBeforeTheEscape",
+            "http://one.test/q=100%25;http://two.test/a%3Bb;",
+            {QStringLiteral("http://one.test/q=100%25"), QStringLiteral("http://two.test/a;b")}},
         ReopenCase{"TextAfterLastSeparatorIsNoPart",
                    "http://one.test/;http://two.test/",
                    {QStringLiteral("http://one.test/")}}),
@@ -60,6 +64,34 @@ TEST(PageListReopenLimit, ReadsAtMost255Parts)
     const QStringList kept = PageList::reopenable(list);
     ASSERT_EQ(kept.size(), 255);
     EXPECT_EQ(kept.last(), QStringLiteral("http://h254.test/"));
+}
+
+// Every address comes back whole and unchanged, with its neighbours, whatever
+// ";" or "%" it holds.
+TEST(PageListRoundTrip, EveryAddressComesBackAsItWas)
+{
+    const QStringList addresses{
+        QStringLiteral("http://a.test/semi;v=1"),
+        QStringLiteral("http://a.test/;;x;"),
+        QStringLiteral("http://a.test/q=a%3Bb"),
+        QStringLiteral("http://a.test/q=a%3bb"),
+        QStringLiteral("http://a.test/q=a%253B%25253b"),
+        QStringLiteral("http://a.test/q=100%25&r=%2"),
+        QStringLiteral("http://a.test/%;3B%25;"),
+        QStringLiteral("http://a.test/%"),
+    };
+    for (const QString &address : addresses) {
+        const QString next = QStringLiteral("http://next.test/");
+        const QString list = PageList::build({address, next});
+        EXPECT_EQ(PageList::reopenable(list), (QStringList{address, next})) << list.toStdString();
+    }
+}
+
+TEST(PageListRoundTrip, WritesSemicolonsEscapedAndLeavesOtherAddressesAlone)
+{
+    EXPECT_EQ(PageList::build({QStringLiteral("http://a.test/semi;v=1"),
+                               QStringLiteral("http://a.test/R%26D")}),
+              QStringLiteral("http://a.test/semi%3Bv=1;http://a.test/R%26D;"));
 }
 
 TEST(GroupFile, RecognisesItsEndingInAnyCase)
