@@ -1,5 +1,7 @@
 #include "brivane/app/commandline.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
@@ -11,6 +13,17 @@ QString text(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments.join(QLatin1Char(' '));
+}
+
+QString resolved(const QString &commandLine, const QString &workingFolder)
+{
+    if (commandLine.isEmpty() || !QDir::isRelativePath(commandLine) ||
+        commandLine.contains(QLatin1String("://")))
+        return commandLine;
+    const QDir folder(workingFolder);
+    if (!QFileInfo(folder, commandLine).exists())
+        return commandLine;
+    return QDir::cleanPath(folder.absoluteFilePath(commandLine));
 }
 
 Request requestOf(int argc, char **argv)

@@ -12,6 +12,11 @@ enum class Request { Open, Help, Version };
 
 // The arguments after the program's name, joined by single spaces.
 QString text(int argc, char **argv);
+// A relative path to a file or folder that exists in the caller's working
+// folder, made absolute: the running instance a second start hands it to has
+// a working folder of its own, and the view would take "page.html" for a
+// host name. Any other command line comes back as it is.
+QString resolved(const QString &commandLine, const QString &workingFolder);
 Request requestOf(int argc, char **argv);
 QString usage();
 // The program's version with those of Qt and of the web engine it runs on.

@@ -34,6 +34,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QTimer>
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
     case CommandLine::Request::Open:
         break;
     }
-    const QString commandLine = CommandLine::text(argc, argv);
+    const QString commandLine =
+        CommandLine::resolved(CommandLine::text(argc, argv), QDir::currentPath());
 
     const StartupTrace trace;
     trace.mark(QStringLiteral("main"));

@@ -166,10 +166,10 @@ class BrivaneTestCase(unittest.TestCase):
         self.xvfb.stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def start_brivane(self, *args):
+    def start_brivane(self, *args, cwd=None):
         log = open(os.path.join(self.tmp, "brivane-%d.log" % len(self.procs)), "wb")
         proc = subprocess.Popen([os.path.join(BIN_DIR, "brivane"), *args], env=self.env,
-                                stdout=log, stderr=subprocess.STDOUT)
+                                stdout=log, stderr=subprocess.STDOUT, cwd=cwd)
         self.procs.append(proc)
         self.logs.append(log)
         return proc
@@ -292,10 +292,10 @@ class BrivaneTestCase(unittest.TestCase):
                 return line[len('value "Url" text "'):-1]
         return ""
 
-    def start_and_wait(self, *args):
+    def start_and_wait(self, *args, cwd=None):
         """Starts the program and waits until its window runs and has marked
         the session as running."""
-        proc = self.start_brivane(*args)
+        proc = self.start_brivane(*args, cwd=cwd)
         self.assertTrue(self.wait_for_window("Brivane 2001"), "no main window")
         self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 30))
         return proc

@@ -104,6 +104,34 @@ class StartWithAddress(BrivaneTestCase):
                 proc.send_signal(signal.SIGTERM)
                 self.assertEqual(proc.wait(20), 0)
 
+    def test_relative_path_opens_from_the_callers_folder(self):
+        """A file named relative to the folder the program was started from
+        opens from there: at the first start, and handed over by second
+        starts from folders of their own (a page, a group file)."""
+        first = os.path.join(self.tmp, "first")
+        second = os.path.join(self.tmp, "second")
+        os.makedirs(first)
+        os.makedirs(os.path.join(second, "sub"))
+        for path in (os.path.join(first, "rel.html"), os.path.join(second, "sub", "other.html")):
+            with open(path, "w") as page:
+                page.write("<title>%s</title>" % os.path.basename(path))
+        with open(os.path.join(second, "group.nrp"), "w") as group:
+            group.write("[URL]\r\nU0=%s\r\n" % self.server.url("/grouped"))
+        self.seed_store(DefauleBrowser=0, FlashWindow=0, OpenHomePageList=0)
+        proc = self.start_and_wait("rel.html", cwd=first)
+        for argument in ("sub/other.html", "group.nrp"):
+            handed = subprocess.run([os.path.join(BIN_DIR, "brivane"), argument], env=self.env,
+                                    cwd=second, capture_output=True, text=True, timeout=60)
+            self.assertEqual(handed.returncode, 0, handed.stderr)
+        real = os.path.realpath
+        expected = "file://%s;file://%s;%s;" % (real(os.path.join(first, "rel.html")),
+                                               real(os.path.join(second, "sub", "other.html")),
+                                               self.server.url("/grouped"))
+        self.assertTrue(wait_for(lambda: self.page_list() == expected, 20),
+                        "%r, not %r" % (self.page_list(), expected))
+        self.assertTrue(wait_for(lambda: self.server.count("/grouped") == 1, 20))
+        self.assertIsNone(proc.poll())
+
 
 if __name__ == "__main__":
     unittest.main()
