@@ -42,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,24 +52,40 @@ void reportToUser(const QString &message)
 }
 
 // A second start: hands the command line to the running instance and ends
-// without showing anything; 0 when it was handed over.
-int handOverToRunningInstance(const QString &commandLine)
+// without showing anything, with 0 once the running instance has taken it.
+// Nothing when the running instance ended before it took it: this start now
+// holds the instance lock and goes on as the running instance itself.
+std::optional<int> handOverToRunningInstance(const QString &commandLine, InstanceLock &instance)
 {
     StoreBackend::Options options;
     options.lockWait = std::chrono::milliseconds(100);
     options.retryInterval = std::chrono::milliseconds(0);
     StoreBackend backend(RuntimePaths::storeFile(), options);
     SettingsStore store(backend, [](const QString &) {});
-    if (HandOver(store).give(commandLine))
-        return 0;
+    HandOver handOver(store);
     // No window to say it in: a caller (a desktop launcher, a script) sees the
     // status, a person at a terminal the reason.
-    std::fprintf(stderr,
-                 "brivane: Brivane is already running, but the command line \"%s\" could not "
-                 "be handed to it: its settings store %s stayed busy or cannot be written.\n",
-                 commandLine.toLocal8Bit().constData(),
-                 RuntimePaths::storeFile().toLocal8Bit().constData());
-    return 1;
+    const auto fail = [&commandLine](const char *reason) {
+        std::fprintf(stderr,
+                     "brivane: Brivane is already running, but the command line \"%s\" could "
+                     "not be handed to it: %s.\n",
+                     commandLine.toLocal8Bit().constData(), reason);
+        return 1;
+    };
+    if (!handOver.give(commandLine))
+        return fail(QStringLiteral("its settings store %1 stayed busy or cannot be written")
+                        .arg(RuntimePaths::storeFile())
+                        .toLocal8Bit()
+                        .constData());
+    switch (handOver.confirm(commandLine, [&instance] { return instance.tryLock(); })) {
+    case HandOver::Receipt::Taken:
+        return 0;
+    case HandOver::Receipt::InstanceEnded:
+        return std::nullopt;
+    case HandOver::Receipt::NotTaken:
+        break;
+    }
+    return fail("it did not take it in time (it may be busy or stopped)");
 }
 
 // How often writes that met another process's lock on the store are tried
@@ -95,8 +112,10 @@ int main(int argc, char **argv)
     const StartupTrace trace;
     trace.mark(QStringLiteral("main"));
     InstanceLock instance(RuntimePaths::storeFile());
-    if (!instance.tryLock())
-        return handOverToRunningInstance(commandLine);
+    if (!instance.tryLock()) {
+        if (const std::optional<int> status = handOverToRunningInstance(commandLine, instance))
+            return *status;
+    }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -54,14 +54,21 @@ class CommandLine(unittest.TestCase):
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
             for args in (["--help", "me"], ["--version2"], ["-h"]):
                 with self.subTest(args):
-                    result = self.brivane(*args)
-                    self.assertEqual(result.returncode, 0, result.stderr)
-                    self.assertEqual(result.stdout, "")
-                    got = subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "get", ROOT_KEY,
-                                          "NewUrl"], env=self.env, capture_output=True, text=True)
-                    self.assertEqual(got.stdout, " ".join(args) + "\n")
+                    start = subprocess.Popen([os.path.join(BIN_DIR, "brivane"), *args],
+                                             env=self.env, stdout=subprocess.PIPE,
+                                             stderr=subprocess.PIPE, text=True)
+                    # Taken as the running instance takes it: the start ends
+                    # once its command line has been received.
+                    handed = lambda: subprocess.run(
+                        [os.path.join(BIN_DIR, "brivane-reg"), "get", ROOT_KEY, "NewUrl"],
+                        env=self.env, capture_output=True, text=True).stdout
+                    self.assertTrue(wait_for(lambda: handed() == " ".join(args) + "\n", 20),
+                                    handed())
                     subprocess.run([os.path.join(BIN_DIR, "brivane-reg"), "set", ROOT_KEY,
                                     "NewUrl", "--text", ""], env=self.env, check=True)
+                    out, err = start.communicate(timeout=30)
+                    self.assertEqual(start.returncode, 0, err)
+                    self.assertEqual(out, "")
 
 
 class StartWithAddress(BrivaneTestCase):

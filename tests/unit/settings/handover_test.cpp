@@ -47,6 +47,59 @@ TEST_F(StoreFixture, HandOverGivesUpWhenTheValueStaysTaken)
     EXPECT_EQ(store.ReadText(R, kNewUrl), QStringLiteral("first"));
 }
 
+// A second start waits for its command line to be received: an instance
+// that ends (or stops taking) first must not leave it in the value, to open
+// unasked at the next start.
+TEST_F(StoreFixture, HandOverKnowsWhetherItsCommandLineWasReceived)
+{
+    const QString mine = QStringLiteral("http://mine.test/");
+    const QString other = QStringLiteral("http://other.test/");
+    HandOver running(store);
+    struct Case
+    {
+        const char *name;
+        // What happens at the n-th pause of the second start.
+        std::function<void(int)> meanwhile;
+        int instanceEndsAtLook; // 0: it never ends
+        HandOver::Receipt expected;
+        QString leftInValue;
+    };
+    const Case cases[] = {
+        {"taken at a tick",
+         [&](int n) {
+             if (n == 2) {
+                 EXPECT_EQ(running.take(), mine);
+             }
+         },
+         0, HandOver::Receipt::Taken, QString()},
+        {"taken, then another start's",
+         [&](int n) {
+             if (n == 1) {
+                 EXPECT_EQ(running.take(), mine);
+                 EXPECT_TRUE(HandOver(store).give(other, 0ms));
+             }
+         },
+         0, HandOver::Receipt::Taken, other},
+        {"instance ended first", [](int) {}, 3, HandOver::Receipt::InstanceEnded, QString()},
+        {"never taken", [](int) {}, 0, HandOver::Receipt::NotTaken, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int pauses = 0;
+        int looks = 0;
+        HandOver second(store, [&] { c.meanwhile(++pauses); });
+        ASSERT_TRUE(second.give(mine, 0ms));
+        const auto ended = [&] { return ++looks == c.instanceEndsAtLook; };
+        EXPECT_EQ(second.confirm(mine, ended, 200ms), c.expected);
+        EXPECT_EQ(running.take(), c.leftInValue);
+    }
+    // Nothing to receive: an empty command line asks for nothing.
+    ASSERT_TRUE(HandOver(store).give(QString(), 0ms));
+    EXPECT_EQ(HandOver(store).confirm(
+                  QString(), [] { return false; }, 0ms),
+              HandOver::Receipt::Taken);
+}
+
 TEST(HandOverBurst, EveryCommandLineOfABurstArrivesOnce)
 {
     TestDirs dirs;
