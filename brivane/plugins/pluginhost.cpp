@@ -4,8 +4,8 @@
 #include "brivane/plugins/plugincall.h"
 #include "common/controls/coolbutton.h"
 
+#include "common/windowhandle/windowhandle.h"
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
@@ -60,14 +60,9 @@ PlugInHost::PlugInHost(PlugInHostSite site, QString folder, QObject *parent)
 
 PlugInHandles PlugInHost::handles() const
 {
-    // Plug-ins find the container from its window id, so it gets a native
-    // window; its siblings (the pages) need none, and neither do its
-    // ancestors: the pages' area inside a native window of its own would have
-    // every frame of every page composed twice.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    m_site.plugInBox->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    return {static_cast<qlonglong>(m_site.mainWindow->winId()),
-            static_cast<qlonglong>(m_site.plugInBox->winId())};
+    // Handles of our own, not native window ids: a native window for the bar
+    // would not be drawn inside the window's OpenGL composition on X11.
+    return {WindowHandle::of(m_site.mainWindow), WindowHandle::of(m_site.plugInBox)};
 }
 
 void PlugInHost::startUp(QMenu *tools)
