@@ -1,9 +1,12 @@
-// The tests' plug-in library "BvTest": the class Recorder, and Bare, an
-// object that has none of the protocol's members.
+// The tests' plug-in library "BvTest": the class Recorder, Bare, an object
+// that has none of the protocol's members, and Throwing, whose creation
+// throws.
 
 #include "recorder.h"
 
 #include <QObject>
+
+#include <stdexcept>
 
 class RecorderLibrary : public QObject
 {
@@ -16,6 +19,8 @@ public:
             return new Recorder;
         if (className == QLatin1String("Bare"))
             return new QObject;
+        if (className == QLatin1String("Throwing"))
+            throw std::runtime_error("this class cannot be made");
         return nullptr;
     }
 };
