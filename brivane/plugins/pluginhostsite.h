@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -44,3 +45,12 @@ struct PlugInHostSite
     // The side-bar page buttons ("KeySearch", "KeyFavorites", "KeyHistory").
     std::function<void(const QString &key, bool pressed)> setPagePressed;
 };
+
+    // Where the mark of a plug-in call during the start is kept.
+    QString startMarkFile;
+    // Plug-ins the program leaves out, by descriptor file name: a start
+    // ended or froze inside one of their calls. The user turns them on again.
+    std::function<bool(const QString &descriptorName)> isTurnedOff;
+    std::function<void(const QString &descriptorName, bool off)> setTurnedOff;
+    // Tells the user which plug-ins (by their names) were turned off now.
+    std::function<void(const QStringList &names)> tellTurnedOff;

@@ -72,6 +72,8 @@ inline constexpr NumberSetting WindowHeight{"WindowHeight"};
 inline constexpr NumberSetting WindowState{"WindowState"};
 // Who downloads archives and programs: 1 the view, 2 and 3 a download manager.
 inline constexpr NumberSetting DownloadUser{"DownloadUser"};
+// Plug-ins left out at start: number 1 under their descriptor's file name.
+inline const QString PlugInsOffKey = subkey(QStringLiteral("PlugInOff"));
 
 // Texts.
 inline constexpr TextSetting AppPath{"AppPath"};

@@ -1,8 +1,9 @@
 // The tests' plug-in library "BvTest": the class Recorder, Bare, an object
-// that has none of the protocol's members, and Throwing, whose creation
-// throws.
+// that has none of the protocol's members, Throwing, whose creation throws,
+// and the Saboteur's classes, which end or freeze the program.
 
 #include "recorder.h"
+#include "saboteur.h"
 
 #include <QObject>
 
@@ -19,6 +20,8 @@ public:
             return new Recorder;
         if (className == QLatin1String("Bare"))
             return new QObject;
+        if (Saboteur::offers(className))
+            return new Saboteur(className);
         if (className == QLatin1String("Throwing"))
             throw std::runtime_error("this class cannot be made");
         return nullptr;
