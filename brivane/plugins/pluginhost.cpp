@@ -161,9 +161,8 @@ void PlugInHost::openBar()
 {
     m_site.plugInBox->show();
     m_site.plugInBox->raise();
-    bool numeric = false;
-    const int stored = m_site.storedBar().toInt(&numeric);
-    const int remembered = numeric ? -stored : 0;
+    const std::optional<int> stored = m_site.storedBar();
+    const int remembered = stored ? -*stored : 0;
     for (const int width : PlugInBarWidths::openingSteps(remembered, m_site.windowWidth())) {
         m_site.letEventsRun();
         m_site.setBoxWidth(width);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -30,8 +31,8 @@ struct PlugInHostSite
     // Lays the window out with the bar open at that width, or closed.
     std::function<void(int twips)> layOutOpenBar;
     std::function<void()> layOutClosedBar;
-    // The stored "PlugInBar" text.
-    std::function<QString()> storedBar;
+    // The stored "PlugInBar" width, when it holds a number.
+    std::function<std::optional<int>()> storedBar;
     std::function<void(const QString &text)> storeBar;
 
     std::function<void(const QString &address)> openAddress;
@@ -44,7 +45,6 @@ struct PlugInHostSite
     std::function<void()> runTimerTick;
     // The side-bar page buttons ("KeySearch", "KeyFavorites", "KeyHistory").
     std::function<void(const QString &key, bool pressed)> setPagePressed;
-};
 
     // Where the mark of a plug-in call during the start is kept.
     QString startMarkFile;
@@ -54,3 +54,4 @@ struct PlugInHostSite
     std::function<void(const QString &descriptorName, bool off)> setTurnedOff;
     // Tells the user which plug-ins (by their names) were turned off now.
     std::function<void(const QStringList &names)> tellTurnedOff;
+};

@@ -45,7 +45,7 @@ PlugInHost *MainWindow::createPlugInHost()
         m_viewArea->setPlugInBarWidth(ViewArea::kClosedWidthTwips);
         MainResize();
     };
-    site.storedBar = [this] { return m_configuration.read(Settings::PlugInBar); };
+    site.storedBar = [this] { return m_configuration.plugInBar(); };
     site.storeBar = [this](const QString &text) {
         m_configuration.write(Settings::PlugInBar, text);
     };

@@ -64,6 +64,20 @@ TEST_F(PlugInHostWindow, TheBarOpensAndClosesKeepingItsWidthInTheSetting)
     EXPECT_FALSE(window->viewArea().plugInBox()->isVisible());
 }
 
+TEST_F(PlugInHostWindow, AStoredBarWiderThanTheWindowOpensWithinItAndClosesAtOnce)
+{
+    configuration->write(Settings::PlugInBar, QStringLiteral("2000000000"));
+    start();
+    const int windowTwips = TabWidthRule::twipsFromPixels(window->width());
+    EXPECT_EQ(window->viewArea().plugInBarWidth(), windowTwips - ViewArea::kEdgeLimitTwips);
+    EXPECT_LT(window->viewArea().plugInBox()->width(), window->width());
+
+    // The closing animation runs from the width shown, not the one stored.
+    action("menuPlugBar")->trigger();
+    EXPECT_FALSE(barOpen());
+    EXPECT_EQ(storedBar(), QString::number(-(windowTwips - ViewArea::kEdgeLimitTwips)));
+}
+
 TEST_F(PlugInHostWindow, ChoosingAPlugInClosesAllThenOpensTheBarForItIfItAgrees)
 {
     install({QStringLiteral("a:Recorder"), QStringLiteral("b:Recorder")});
