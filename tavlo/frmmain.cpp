@@ -3,6 +3,7 @@
 #include "common/appsettings/userfolders.h"
 #include "common/controls/coolbutton.h"
 #include "common/wait/pausems.h"
+#include "common/windowhandle/windowhandle.h"
 #include "tavlo/enginetable.h"
 #include "tavlo/favoritespage.h"
 #include "tavlo/historypage.h"
@@ -167,7 +168,7 @@ void FrmMain::load()
 
 void FrmMain::dock()
 {
-    QWidget *bar = Picturehwnd ? QWidget::find(static_cast<WId>(Picturehwnd)) : nullptr;
+    QWidget *bar = Picturehwnd ? WindowHandle::find(Picturehwnd) : nullptr;
     if (bar)
         setParent(bar, Qt::Widget);
     else

@@ -22,7 +22,7 @@ LanguageCatalog::LanguageCatalog(const QString &programFolder)
     const QString folder = languageFolder(programFolder);
     m_englishFile = folder + QLatin1Char('/') + kEnglishFileName;
     m_simplifiedChineseFile = folder + QLatin1Char('/') + kSimplifiedChineseFileName;
-    m_entries.append({kEnglishCaption, m_englishFile});
+    m_entries.append({kEnglishCaption, m_englishFile, QString()});
 }
 
 QString LanguageCatalog::languageFolder(const QString &programFolder)
@@ -45,7 +45,9 @@ LanguageCatalog LanguageCatalog::scan(const QString &programFolder)
             IniReadValue(path, QStringLiteral("Info"), QStringLiteral("Language"));
         if (caption && *caption == kEnglishCaption)
             continue;
-        catalog.m_entries.append({caption.value_or(QString()), path});
+        const std::optional<QString> locale =
+            IniReadValue(path, QStringLiteral("Info"), QStringLiteral("Locale"));
+        catalog.m_entries.append({caption.value_or(QString()), path, locale.value_or(QString())});
     }
     return catalog;
 }

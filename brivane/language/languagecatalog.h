@@ -2,7 +2,9 @@
 // The languages the program offers: entry 0 is the built-in English, bound to
 // the English file "bveng.ini"; after it comes one entry per language file in
 // the program's "Language" folder, captioned by the file's "Info"/"Language"
-// value. A file that names itself "English" gets no entry of its own.
+// value, with the locale of the toolkit's own translation from its
+// "Info"/"Locale" ("zh_CN"). A file that names itself "English" gets no entry
+// of its own.
 //
 // Directory listings on Linux come in no useful order, so the files are taken
 // in name order, letter case ignored (ties by exact name). The saved language
@@ -17,6 +19,7 @@ struct LanguageEntry
 {
     QString caption; // the entry's caption in the Language menu
     QString path;    // full path of the language file
+    QString locale;  // the toolkit's translation; empty for its English
 };
 
 class LanguageCatalog

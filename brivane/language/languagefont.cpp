@@ -1,6 +1,9 @@
 #include "brivane/language/languagefont.h"
 
+#include "brivane/settings/settingsnames.h"
 #include "common/ini/iniedit.h"
+
+#include <cmath>
 
 namespace {
 const QString kSection = QStringLiteral("Font");
@@ -18,8 +21,8 @@ LanguageFont LanguageFont::read(const QString &languageFile)
     if (size && !size->isEmpty()) {
         bool ok = false;
         const qreal points = size->trimmed().toDouble(&ok);
-        if (ok && points > 0)
-            font.m_pointSize = points;
+        if (ok && points > 0 && std::isfinite(points))
+            font.m_pointSize = Bounds::FontPoints.boundedReal(points);
     }
     return font;
 }

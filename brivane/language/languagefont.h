@@ -2,7 +2,8 @@
 // The font a language file gives to translated windows: section "Font",
 // "FontName" (face) and "FontSize" (points). An empty or missing value, or a
 // file that cannot be read, leaves that attribute of a font as it is; so does
-// a size that is not a positive number.
+// a size that is not a positive number. A size beyond what a window can show
+// is taken as the nearest end of the range the program allows.
 
 #include <QFont>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "brivane/language/languagemenu.h"
 
 #include "brivane/language/languagecatalog.h"
+#include "brivane/language/windowtranslator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,6 +19,8 @@ void LanguageMenu::fill(QMenu *menu, const LanguageCatalog &catalog, Clicked cli
         entry->setObjectName(QStringLiteral("Language%1").arg(i));
         entry->setData(language.path);
         entry->setCheckable(true);
+        // Its own name, whichever language the window speaks.
+        entry->setProperty(WindowTranslator::kKeepsText, true);
         QObject::connect(entry, &QAction::triggered, entry, [clicked, i] {
             if (clicked)
                 clicked(i);

@@ -1,7 +1,8 @@
 #pragma once
 // The entries of the "&Language" submenu: one checkable entry per language
 // of a catalog, entry 0 "English" first, each named "Language" followed by its
-// index and holding its file's full path as data. Exactly one entry is
+// index and holding its file's full path as data, its caption never
+// translated. Exactly one entry is
 // checked, the one the owner says; a click is reported by index and the check
 // marks are left for the owner to set (a click does not decide on its own
 // which language is active).

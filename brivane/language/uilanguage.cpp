@@ -31,6 +31,12 @@ void UiLanguage::check(int index)
     m_menu.check(index);
 }
 
+void UiLanguage::activate(int index)
+{
+    m_table.setActiveLanguageFile(m_catalog.at(index).path);
+    m_toolkit.use(m_catalog.at(index).locale);
+}
+
 void UiLanguage::SetUpLanguages(QMenu *languageMenu)
 {
     if (!readSetting())
@@ -42,11 +48,11 @@ void UiLanguage::SetUpLanguages(QMenu *languageMenu)
     const std::optional<qint32> saved = readSetting();
     if (saved && m_catalog.contains(*saved)) {
         check(*saved);
-        m_table.setActiveLanguageFile(m_catalog.at(*saved).path);
+        activate(*saved);
     } else {
         writeSetting(0);
         check(0);
-        m_table.setActiveLanguageFile(m_catalog.englishFile());
+        activate(0);
     }
 }
 
@@ -78,16 +84,15 @@ void UiLanguage::ChangeLanguage(int index)
 {
     if (!m_catalog.contains(index))
         return;
-    const QString file = m_catalog.at(index).path;
     if (m_mainWindow && !m_mainWindow->isEnabled()) {
-        m_table.setActiveLanguageFile(file);
+        activate(index);
         // The click toggled the entry; the checked one stays until the window is ready.
         m_menu.check(m_checked);
         return;
     }
     check(index);
     RevertToEnglish();
-    m_table.setActiveLanguageFile(file);
+    activate(index);
     m_table.clearLoaded();
     ApplyLanguage(m_mainWindow);
     writeSetting(index);

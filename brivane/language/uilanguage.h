@@ -22,6 +22,7 @@
 #include "brivane/language/languagecatalog.h"
 #include "brivane/language/languagemenu.h"
 #include "brivane/language/languagesetting.h"
+#include "brivane/language/toolkittranslation.h"
 
 #include "common/ini/stringtable.h"
 
@@ -84,6 +85,9 @@ private:
     std::optional<qint32> readSetting() const;
     void writeSetting(qint32 index) const;
     void check(int index);
+    // Makes entry `index`'s file the one texts are looked up in, and puts
+    // the toolkit's own texts into its language.
+    void activate(int index);
 
     QString m_programFolder;
     LanguageSetting m_setting;
@@ -91,6 +95,7 @@ private:
     LanguageCatalog m_catalog;
     LanguageMenu m_menu;
     StringTable m_table;
+    ToolkitTranslation m_toolkit;
     int m_checked = -1;
     QPointer<QWidget> m_mainWindow;
     QList<QAction *> m_goodWebSite;

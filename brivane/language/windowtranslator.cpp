@@ -137,7 +137,8 @@ private:
             return;
         m_entriesDone.insert(entry);
         if (!entry->isSeparator() && entry->text() != kSeparatorCaption &&
-            !m_toolbarButtons.contains(entry))
+            !m_toolbarButtons.contains(entry) &&
+            !entry->property(WindowTranslator::kKeepsText).toBool())
             replace(entry->text(), [entry](const QString &text) { entry->setText(text); });
         if (QMenu *submenu = entry->menu())
             menuEntries(submenu);

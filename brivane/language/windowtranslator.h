@@ -12,7 +12,9 @@
 //                                                      font unchanged
 //   TranslatableControl                                its own texts
 //   anything else                                      nothing; font unchanged
-// Toolbar buttons' captions belong to the toolbar builder and are not touched.
+// Toolbar buttons' captions belong to the toolbar builder and are not touched,
+// nor is a menu entry marked with kKeepsText (a language's own name reads the
+// same in every language).
 // Child windows (dialogs owned by the window) are other windows: not walked.
 //
 // Qt hands a window's font down to every child that has none of its own; the
@@ -30,6 +32,9 @@ class WindowTranslator
 {
 public:
     using TextMap = TranslatableControl::TextMap;
+
+    // The property that, true on a menu entry, keeps its text as it is.
+    static constexpr const char *kKeepsText = "keepsText";
 
     // Window caption, window font, then every control: each text becomes
     // lookup(text) when that is not empty.

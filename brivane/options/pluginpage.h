@@ -1,9 +1,12 @@
 #pragma once
 // The options' "Plug-In" page ZPlugIn: the installed plug-ins by name
-// (PlugList, one row per descriptor whose object the list scan created, each
-// row remembering its table slot and descriptor path), the selected one's
-// info text, and Setting, About, Delete and Get More. Delete removes only the
-// descriptor, after a question, and never that of the side-bar plug-in.
+// (PlugList, one row per descriptor whose object the list scan created or
+// whose plug-in is turned off, each row remembering its table slot and
+// descriptor path), the selected one's info text, and Setting, About,
+// Delete, Turn On and Get More. Delete removes only the descriptor, after a
+// question, and never that of the side-bar plug-in. A plug-in turned off
+// (a start ended or froze inside it) shows greyed; Turn On takes it back
+// from the next start.
 
 #include <QWidget>
 
@@ -36,6 +39,7 @@ public:
     void Setting();
     void About();
     void Delete();
+    void TurnOn();
     void GetMore();
 
 private:
@@ -47,4 +51,6 @@ private:
     QListWidget *m_paths;
     QPlainTextEdit *m_info;
     QList<int> m_rowSlots;
+    QList<bool> m_rowsOff;
+    QWidget *m_turnOn;
 };

@@ -34,10 +34,10 @@ public:
 
     // Serves slots 1 to the last, at most one command each.
     void PollPlugInCommands();
-
-private:
+    // Serves one slot's command, if it has one.
     void serve(int slot);
 
+private:
     const PlugInTable &m_table;
     PlugInCommandActions m_actions;
 };

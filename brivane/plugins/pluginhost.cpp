@@ -2,11 +2,13 @@
 
 #include "brivane/plugins/pluginbarwidths.h"
 #include "brivane/plugins/plugincall.h"
+#include "brivane/plugins/pluginstartguard.h"
 #include "common/controls/coolbutton.h"
+#include "common/windowhandle/windowhandle.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
@@ -58,24 +60,29 @@ PlugInHost::PlugInHost(PlugInHostSite site, QString folder, QObject *parent)
     connect(close, &QPushButton::clicked, this, &PlugInHost::TogglePlugInBar);
 }
 
+PlugInHost::~PlugInHost() = default;
+
 PlugInHandles PlugInHost::handles() const
 {
-    // Plug-ins find the container from its window id, so it gets a native
-    // window; its siblings (the pages) need none, and neither do its
-    // ancestors: the pages' area inside a native window of its own would have
-    // every frame of every page composed twice.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    m_site.plugInBox->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    return {static_cast<qlonglong>(m_site.mainWindow->winId()),
-            static_cast<qlonglong>(m_site.plugInBox->winId())};
+    // Handles of our own, not native window ids: a native window for the bar
+    // would not be drawn inside the window's OpenGL composition on X11.
+    return {WindowHandle::of(m_site.mainWindow), WindowHandle::of(m_site.plugInBox)};
 }
 
 void PlugInHost::startUp(QMenu *tools)
 {
     m_toolsMenu = tools;
     m_libraries.RegisterPlugInLibraries(m_folder);
+    // Turned off before anything is called, so a start that ends again
+    // before the message is seen still leaves them out.
+    m_startGuard = std::make_unique<PlugInStartGuard>(m_site.startMarkFile);
+    const QStringList interrupted = m_startGuard->interrupted();
+    for (const QString &name : interrupted)
+        m_site.setTurnedOff(name, true);
     const QList<ScannedPlugIn> found =
-        PlugInScanner(m_libraries, m_table).ScanPlugIns(m_folder, ScanMode::StartUp, handles());
+        PlugInScanner(m_libraries, m_table, m_site.isTurnedOff, m_startGuard.get())
+            .ScanPlugIns(m_folder, ScanMode::StartUp, handles());
+    rememberSlots(found);
 
     tools->addSeparator();
     QAction *empty = tools->addAction(QStringLiteral("(Empty)"));
@@ -92,11 +99,38 @@ void PlugInHost::startUp(QMenu *tools)
     }
     empty->setEnabled(false);
     tools->addSeparator();
+
+    QStringList turnedOffNow;
+    for (const ScannedPlugIn &plugIn : found) {
+        const QString file = QFileInfo(plugIn.descriptor).fileName();
+        if (interrupted.contains(file))
+            turnedOffNow.append(plugIn.name.isEmpty() ? file : plugIn.name);
+    }
+    if (!turnedOffNow.isEmpty())
+        m_site.tellTurnedOff(turnedOffNow);
+}
+
+void PlugInHost::rememberSlots(const QList<ScannedPlugIn> &scanned)
+{
+    m_slotNames.clear();
+    for (const ScannedPlugIn &plugIn : scanned)
+        m_slotNames.append(QFileInfo(plugIn.descriptor).fileName());
+}
+
+void PlugInHost::setTurnedOff(const QString &descriptorName, bool off)
+{
+    m_site.setTurnedOff(descriptorName, off);
 }
 
 void PlugInHost::PollPlugInCommands()
 {
-    m_channel.PollPlugInCommands();
+    for (int slot = 1; slot <= m_table.count(); ++slot) {
+        const PlugInStartGuard::Call watched =
+            PlugInStartGuard::watch(m_startGuard.get(), slotName(slot));
+        m_channel.serve(slot);
+    }
+    if (m_startGuard && m_startGuard->starting() && ++m_startPolls >= kStartPolls)
+        m_startGuard->finishStart();
 }
 
 void PlugInHost::TogglePlugInBar()
@@ -127,9 +161,8 @@ void PlugInHost::openBar()
 {
     m_site.plugInBox->show();
     m_site.plugInBox->raise();
-    bool numeric = false;
-    const int stored = m_site.storedBar().toInt(&numeric);
-    const int remembered = numeric ? -stored : 0;
+    const std::optional<int> stored = m_site.storedBar();
+    const int remembered = stored ? -*stored : 0;
     for (const int width : PlugInBarWidths::openingSteps(remembered, m_site.windowWidth())) {
         m_site.letEventsRun();
         m_site.setBoxWidth(width);
@@ -221,7 +254,12 @@ void PlugInHost::NowClose()
 
 void PlugInHost::currentPageChanged()
 {
-    PlugInProtocol::tellEveryCurrentPage(m_table, m_site.currentPage());
+    const CurrentPage page = m_site.currentPage();
+    for (int slot = 1; slot <= m_table.count(); ++slot) {
+        const PlugInStartGuard::Call watched =
+            PlugInStartGuard::watch(m_startGuard.get(), slotName(slot));
+        PlugInProtocol::tellCurrentPage(m_table.at(slot), page);
+    }
 }
 
 AddressEnterHooks PlugInHost::addressEnterHooks() const
@@ -236,5 +274,8 @@ bool PlugInHost::BeforeNavigate(const QString &address) const
 
 QList<ScannedPlugIn> PlugInHost::listScan()
 {
-    return PlugInScanner(m_libraries, m_table).ScanPlugIns(m_folder, ScanMode::List, handles());
+    const QList<ScannedPlugIn> found = PlugInScanner(m_libraries, m_table, m_site.isTurnedOff)
+                                           .ScanPlugIns(m_folder, ScanMode::List, handles());
+    rememberSlots(found);
+    return found;
 }

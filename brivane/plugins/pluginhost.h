@@ -15,6 +15,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
+class PlugInStartGuard;
 class QAction;
 class QMenu;
 
@@ -26,11 +29,17 @@ public:
     static inline const QString kKeyFavorites = QStringLiteral("KeyFavorites");
     static inline const QString kKeyHistory = QStringLiteral("KeyHistory");
 
-    PlugInHost(PlugInHostSite site, QString folder, QObject *parent = nullptr);
+    // The start lasts this many polls of the command channel (5 s): until
+    // then every call into a plug-in is watched by the start guard.
+    static constexpr int kStartPolls = 25;
 
-    // At start: registers the folder's libraries, scans the descriptors and
-    // puts one item per descriptor into `tools` between two separators,
-    // after the placeholder "(Empty)" (PlugTools item 0).
+    PlugInHost(PlugInHostSite site, QString folder, QObject *parent = nullptr);
+    ~PlugInHost() override;
+
+    // At start: registers the folder's libraries, turns off the plug-ins the
+    // last start ended or froze in (and tells the user), scans the
+    // descriptors and puts one item per descriptor into `tools` between two
+    // separators, after the placeholder "(Empty)" (PlugTools item 0).
     void startUp(QMenu *tools);
 
     // One step of the main window's 200 ms tick.
@@ -51,6 +60,8 @@ public:
 
     // The list-mode scan of the options page.
     QList<ScannedPlugIn> listScan();
+    // Turns a plug-in that was left out on again (or off), from the next start.
+    void setTurnedOff(const QString &descriptorName, bool off);
 
     const PlugInTable &table() const { return m_table; }
     PlugInTable &table() { return m_table; }
@@ -64,6 +75,9 @@ public:
 
 private:
     PlugInHandles handles() const;
+    // The descriptor file names of the latest scan, slot by slot.
+    void rememberSlots(const QList<ScannedPlugIn> &scanned);
+    QString slotName(int slot) const { return m_slotNames.value(slot - 1); }
     bool barOpen() const;
     void openBar();
     void closeBar();
@@ -76,4 +90,7 @@ private:
     QList<QAction *> m_tools;
     QPointer<QMenu> m_toolsMenu;
     bool m_toggling = false;
+    std::unique_ptr<PlugInStartGuard> m_startGuard;
+    int m_startPolls = 0;
+    QStringList m_slotNames;
 };

@@ -6,8 +6,10 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -29,8 +31,8 @@ struct PlugInHostSite
     // Lays the window out with the bar open at that width, or closed.
     std::function<void(int twips)> layOutOpenBar;
     std::function<void()> layOutClosedBar;
-    // The stored "PlugInBar" text.
-    std::function<QString()> storedBar;
+    // The stored "PlugInBar" width, when it holds a number.
+    std::function<std::optional<int>()> storedBar;
     std::function<void(const QString &text)> storeBar;
 
     std::function<void(const QString &address)> openAddress;
@@ -43,4 +45,13 @@ struct PlugInHostSite
     std::function<void()> runTimerTick;
     // The side-bar page buttons ("KeySearch", "KeyFavorites", "KeyHistory").
     std::function<void(const QString &key, bool pressed)> setPagePressed;
+
+    // Where the mark of a plug-in call during the start is kept.
+    QString startMarkFile;
+    // Plug-ins the program leaves out, by descriptor file name: a start
+    // ended or froze inside one of their calls. The user turns them on again.
+    std::function<bool(const QString &descriptorName)> isTurnedOff;
+    std::function<void(const QString &descriptorName, bool off)> setTurnedOff;
+    // Tells the user which plug-ins (by their names) were turned off now.
+    std::function<void(const QStringList &names)> tellTurnedOff;
 };

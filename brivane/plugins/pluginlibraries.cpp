@@ -1,9 +1,10 @@
 #include "brivane/plugins/pluginlibraries.h"
 
+#include "brivane/plugins/plugincall.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMetaObject>
 #include <QPluginLoader>
 
 namespace {
@@ -54,14 +55,18 @@ std::unique_ptr<QObject> PlugInLibraries::create(const QString &registreName) co
     const auto found = m_classes.constFind(registreName.toLower());
     if (registreName.isEmpty() || found == m_classes.constEnd())
         return nullptr;
-    QObject *factory = found->loader->instance();
-    if (!factory)
+    // The library's root object is made by its own constructor at the first
+    // load, and the factory is the plug-in's code too: an exception from
+    // either is a plug-in that fails, as one from any other call is.
+    QObject *factory = nullptr;
+    try {
+        factory = found->loader->instance();
+    } catch (...) {
         return nullptr;
-    QObject *created = nullptr;
-    const bool called = QMetaObject::invokeMethod(factory, "create", Qt::DirectConnection,
-                                                  Q_RETURN_ARG(QObject *, created),
-                                                  Q_ARG(QString, found->className));
-    if (!called)
+    }
+    QVariantList className{found->className};
+    const std::optional<QVariant> created = PlugInCall::invoke(factory, "create", className);
+    if (!created)
         return nullptr;
-    return std::unique_ptr<QObject>(created);
+    return std::unique_ptr<QObject>(created->value<QObject *>());
 }

@@ -16,12 +16,6 @@ void tellCurrentPage(QObject *object, const CurrentPage &page)
     PlugInCall::invoke(object, "URLChange");
 }
 
-void tellEveryCurrentPage(const PlugInTable &table, const CurrentPage &page)
-{
-    for (int slot = 1; slot <= table.count(); ++slot)
-        tellCurrentPage(table.at(slot), page);
-}
-
 bool OpenPlugInTool(QObject *object)
 {
     const std::optional<QVariant> answer = PlugInCall::invoke(object, "OpenPlugInTool");

@@ -24,7 +24,6 @@ namespace PlugInProtocol {
 
 // ActName (when there is a title), ActURL, then URLChange().
 void tellCurrentPage(QObject *object, const CurrentPage &page);
-void tellEveryCurrentPage(const PlugInTable &table, const CurrentPage &page);
 
 // OpenPlugInTool(): true only when the call succeeds and answers true.
 bool OpenPlugInTool(QObject *object);

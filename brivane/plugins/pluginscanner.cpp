@@ -3,6 +3,7 @@
 #include "brivane/plugins/plugincall.h"
 #include "brivane/plugins/plugindescriptor.h"
 #include "brivane/plugins/pluginlibraries.h"
+#include "brivane/plugins/pluginstartguard.h"
 #include "brivane/plugins/plugintable.h"
 
 #include <QDir>
@@ -24,8 +25,12 @@ QList<ScannedPlugIn> PlugInScanner::ScanPlugIns(const QString &folder, ScanMode 
         const int slot = static_cast<int>(scanned.size()) + 1;
         // The first descriptor shrinks a larger table of an earlier scan.
         m_table.resize(slot);
-        m_table.put(slot, m_libraries.create(PlugInDescriptor::value(
-                              entry.descriptor, QStringLiteral("RegistreName"))));
+        entry.turnedOff = m_turnedOff && m_turnedOff(name);
+        const PlugInStartGuard::Call watched =
+            PlugInStartGuard::watch(startUp && !entry.turnedOff ? m_guard : nullptr, name);
+        m_table.put(slot, entry.turnedOff ? nullptr
+                                          : m_libraries.create(PlugInDescriptor::value(
+                                                entry.descriptor, QStringLiteral("RegistreName"))));
         QObject *object = m_table.at(slot);
         entry.created = object != nullptr;
         const bool sideBar = entry.menuName == PlugInDescriptor::kSideBarMenuName;

@@ -5,12 +5,16 @@
 // side-bar plug-in; the list scan (for the options page) only creates the
 // objects anew in place of the earlier ones. Descriptors are taken in file
 // name order, so slots, menu items and list rows keep one order from run to
-// run.
+// run. A plug-in turned off is neither created nor started in either scan;
+// the calls of the start-up scan are watched by the start guard.
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class PlugInLibraries;
+class PlugInStartGuard;
 class PlugInTable;
 
 enum class ScanMode { StartUp, List };
@@ -22,6 +26,7 @@ struct ScannedPlugIn
     QString name;       // "Name"
     QString menuName;   // "MenuName"
     bool created = false;
+    bool turnedOff = false;
 };
 
 // The window ids the objects receive as bvhWnd and PlugInBarhWnd.
@@ -34,8 +39,12 @@ struct PlugInHandles
 class PlugInScanner
 {
 public:
-    PlugInScanner(const PlugInLibraries &libraries, PlugInTable &table)
-        : m_libraries(libraries), m_table(table)
+    // Whether the plug-in of a descriptor (by its file name) is turned off.
+    using TurnedOff = std::function<bool(const QString &descriptorName)>;
+
+    PlugInScanner(const PlugInLibraries &libraries, PlugInTable &table, TurnedOff turnedOff = {},
+                  PlugInStartGuard *guard = nullptr)
+        : m_libraries(libraries), m_table(table), m_turnedOff(std::move(turnedOff)), m_guard(guard)
     {}
 
     QList<ScannedPlugIn> ScanPlugIns(const QString &folder, ScanMode mode,
@@ -44,4 +53,6 @@ public:
 private:
     const PlugInLibraries &m_libraries;
     PlugInTable &m_table;
+    TurnedOff m_turnedOff;
+    PlugInStartGuard *m_guard;
 };

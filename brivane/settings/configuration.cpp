@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -79,7 +80,10 @@ QString Configuration::text(const QString &name) const
 
 NumberRead Configuration::read(NumberSetting setting) const
 {
-    return number(setting.key());
+    NumberRead read = number(setting.key());
+    if (read.value)
+        read.value = setting.range.bounded(*read.value);
+    return read;
 }
 
 QString Configuration::read(TextSetting setting) const
@@ -97,11 +101,14 @@ void Configuration::write(TextSetting setting, const QString &text)
     m_store.WriteText(Settings::Root, setting.key(), text);
 }
 
-std::optional<int> Configuration::plugInBar() const
+std::optional<qint32> Configuration::number(TextSetting setting) const
 {
     bool numeric = false;
-    const int twips = read(Settings::PlugInBar).toInt(&numeric);
-    return numeric ? std::optional<int>(twips) : std::nullopt;
+    const double stored = read(setting).trimmed().toDouble(&numeric);
+    if (!numeric || !std::isfinite(stored))
+        return std::nullopt;
+    return static_cast<qint32>(
+        std::lround(setting.number.value_or(NumberRange{}).boundedReal(stored)));
 }
 
 bool Configuration::missing(const QString &key, const QString &name) const

@@ -37,13 +37,17 @@ public:
 
     // Reads and writes of the settings root. A number that cannot be read
     // matches no value; a text that cannot be read is the failure marker.
+    // Numbers come within their setting's range.
     NumberRead read(NumberSetting setting) const;
     bool isOn(NumberSetting setting) const { return read(setting).is(1); }
     QString read(TextSetting setting) const;
     void write(NumberSetting setting, qint32 value);
     void write(TextSetting setting, const QString &text);
+    // The number a text setting holds (decimal, rounded to a whole number),
+    // within its range; nothing when it holds no number.
+    std::optional<qint32> number(TextSetting setting) const;
     // The stored plug-in bar width, if it reads as a number.
-    std::optional<int> plugInBar() const;
+    std::optional<int> plugInBar() const { return number(Settings::PlugInBar); }
 
     // By name, for values whose name is data (tests, the store tool).
     NumberRead number(const QString &name) const;

@@ -584,7 +584,9 @@ void MainWindow::ApplySettings()
 
     const std::optional<int> bar = m_configuration.plugInBar();
     const bool barOpen = bar && *bar > 0;
-    m_viewArea->setPlugInBarWidth(barOpen ? *bar : ViewArea::kClosedWidthTwips);
+    m_viewArea->setPlugInBarWidth(
+        barOpen ? ViewArea::limitedBarWidth(*bar, TabWidthRule::twipsFromPixels(width()))
+                : ViewArea::kClosedWidthTwips);
     setChecked(&CommandTarget::TogglePlugInBar, barOpen);
 
     // "&Use Proxy", "&Work Offline" and the media entries as last left.

@@ -45,7 +45,7 @@ PlugInHost *MainWindow::createPlugInHost()
         m_viewArea->setPlugInBarWidth(ViewArea::kClosedWidthTwips);
         MainResize();
     };
-    site.storedBar = [this] { return m_configuration.read(Settings::PlugInBar); };
+    site.storedBar = [this] { return m_configuration.plugInBar(); };
     site.storeBar = [this](const QString &text) {
         m_configuration.write(Settings::PlugInBar, text);
     };
@@ -69,6 +69,31 @@ PlugInHost *MainWindow::createPlugInHost()
         if (QAction *button =
                 entry ? m_menus.action(QString::fromLatin1(entry->objectName)) : nullptr)
             button->setChecked(pressed);
+    };
+    site.startMarkFile = RuntimePaths::appSettingsFolder() + QStringLiteral("/PlugInStart.mark");
+    site.isTurnedOff = [this](const QString &descriptorName) {
+        return m_configuration.store().ReadNumber(Settings::PlugInsOffKey, descriptorName).is(1);
+    };
+    site.setTurnedOff = [this](const QString &descriptorName, bool off) {
+        SettingsStore &store = m_configuration.store();
+        if (!off) {
+            store.DeleteValue(Settings::PlugInsOffKey, descriptorName);
+            return;
+        }
+        store.CreateKey(Settings::PlugInsOffKey);
+        store.WriteNumber(Settings::PlugInsOffKey, descriptorName, 1);
+    };
+    site.tellTurnedOff = [this](const QStringList &names) {
+        for (const QString &name : names)
+            QMessageBox::information(
+                this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                m_language
+                    .LangText(QStringLiteral("The last start of Brivane ended or stopped "
+                                             "inside the plug-in \"%1\", so it is turned "
+                                             "off. To turn it on again, choose it on the "
+                                             "Plug-In page of Brivane Options and press "
+                                             "Turn On."))
+                    .arg(name));
     };
     return new PlugInHost(std::move(site),
                           RuntimePaths::programFolder() + QStringLiteral("/PlugIn"), this);

@@ -15,9 +15,17 @@ bool StringTable::load()
     if (!body)
         return false;
     m_entries.clear();
+    m_valueOfKey.clear();
+    m_keyOfValue.clear();
     for (const QString &line : *body) {
-        if (IniEntry::parse(line))
-            m_entries.append(line);
+        const std::optional<IniEntry> entry = IniEntry::parse(line);
+        if (!entry)
+            continue;
+        m_entries.append(line);
+        if (!m_valueOfKey.contains(entry->key))
+            m_valueOfKey.insert(entry->key, entry->value);
+        if (!entry->value.isEmpty() && !m_keyOfValue.contains(entry->value))
+            m_keyOfValue.insert(entry->value, entry->key);
     }
     m_loaded = true;
     return true;
@@ -27,22 +35,10 @@ QString StringTable::StringTableLookup(const QString &key)
 {
     if (!m_loaded && !load())
         return QString();
-    for (const QString &line : std::as_const(m_entries)) {
-        const std::optional<IniEntry> entry = IniEntry::parse(line);
-        if (entry && entry->key == key)
-            return entry->value;
-    }
-    return QString();
+    return m_valueOfKey.value(key);
 }
 
 QString StringTable::StringTableKeyOf(const QString &value) const
 {
-    if (value.isEmpty())
-        return QString();
-    for (const QString &line : m_entries) {
-        const std::optional<IniEntry> entry = IniEntry::parse(line);
-        if (entry && entry->value == value)
-            return entry->key;
-    }
-    return QString();
+    return m_keyOfValue.value(value);
 }

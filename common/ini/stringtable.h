@@ -1,12 +1,13 @@
 #pragma once
 // The texts of the active language file's section "String", read once per
-// language and then looked up in memory, because translating a window looks
-// up every caption.
+// language and indexed both ways, because translating a window looks up
+// every caption and a language file may hold hundreds of thousands of lines.
 //
 // Changing the language is two steps on purpose: the caller first reverts
 // texts with StringTableKeyOf() on the old entries, then sets the new file
 // and clears the loaded flag; the next lookup loads the new entries.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,9 @@ private:
 
     QString m_activeLanguageFile;
     QStringList m_entries;
+    // The first entry's value for each key, and the first entry's key for
+    // each non-empty value.
+    QHash<QString, QString> m_valueOfKey;
+    QHash<QString, QString> m_keyOfValue;
     bool m_loaded = false;
 };

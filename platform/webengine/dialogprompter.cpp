@@ -9,9 +9,9 @@ namespace {
 
 const QString kCaption = QStringLiteral("Brivane 2001");
 
-bool askYesNo(QWidget *parent, const QString &text)
+bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, kCaption, text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -44,23 +44,26 @@ QString featureText(QWebEnginePage::Feature feature)
 bool DialogPrompter::allowCertificateError(QWidget *parent, const QUrl &url,
                                            const QString &description)
 {
-    return askYesNo(parent, QStringLiteral("The certificate of %1 is not trusted:\n%2\n\n"
-                                           "Load the page anyway?")
-                                .arg(url.host(), description));
+    return askYesNo(parent, LangText(kCaption),
+                    QStringLiteral("The certificate of %1 is not trusted:\n%2\n\n"
+                                   "Load the page anyway?")
+                        .arg(url.host(), description));
 }
 
 bool DialogPrompter::allowFeature(QWidget *parent, const QUrl &origin,
                                   QWebEnginePage::Feature feature)
 {
-    return askYesNo(parent, QStringLiteral("Allow %1 to %2?")
-                                .arg(origin.host().isEmpty() ? origin.toString() : origin.host(),
-                                     featureText(feature)));
+    return askYesNo(parent, LangText(kCaption),
+                    QStringLiteral("Allow %1 to %2?")
+                        .arg(origin.host().isEmpty() ? origin.toString() : origin.host(),
+                             featureText(feature)));
 }
 
 bool DialogPrompter::askCredentials(QWidget *parent, const QUrl &url, const QString &realm,
                                     QString *user, QString *password)
 {
     LoginDialog dialog(url.host(), realm, parent);
+    dialog.setWindowTitle(LangText(kCaption));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *user = dialog.user();

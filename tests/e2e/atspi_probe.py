@@ -8,6 +8,8 @@ its first use).
     atspi_probe.py PID menus [shown] prints the menu bar as JSON: [[depth, kind, name, keys], ...],
                                      kind ">" a submenu, "-" a separator; with "shown" only what
                                      is on the screen now (the entries of an open menu)
+    atspi_probe.py PID alerts        prints the texts of the message boxes shown as JSON:
+                                     [[text, ...], ...], one list per box
 """
 
 import json
@@ -76,10 +78,29 @@ def menu_rows(node, depth, rows, shown_only):
     return rows
 
 
+def texts(node, found, depth=0):
+    """The names of the labels below a node."""
+    if node is None or depth > 20:
+        return found
+    if node.get_role() == Atspi.Role.LABEL and node.get_name():
+        found.append(node.get_name())
+    for index in range(node.get_child_count()):
+        texts(node.get_child_at_index(index), found, depth + 1)
+    return found
+
+
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     Atspi.init()
     app = application(pid)
+    if command == "alerts":
+        boxes = []
+        for index in range(app.get_child_count() if app else 0):
+            window = app.get_child_at_index(index)
+            if window is not None and window.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+                boxes.append(texts(window, []))
+        print(json.dumps(boxes if app else None))
+        return 0 if app else 1
     if command == "menus":
         bar = find(app, Atspi.Role.MENU_BAR, "") if app else None
         shown_only = sys.argv[3:] == ["shown"]

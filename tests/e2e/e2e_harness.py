@@ -4,6 +4,7 @@ folder, settings store and favorites, and reads the store with brivane-reg.
 Every process a test starts is ended when the test ends."""
 
 import http.server
+import json
 import os
 import random
 import re
@@ -17,6 +18,10 @@ import time
 import unittest
 
 BIN_DIR = os.environ.get("BRIVANE_BIN_DIR", "")
+PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The accessibility client library comes with the system's Python (python3-gi).
+SYSTEM_PYTHON = "/usr/bin/python3"
 ROOT_KEY = "HKEY_LOCAL_MACHINE\\Software\\ZendralSoft\\Brivane"
 PAGE_LIST_KEY = ROOT_KEY + "\\BeforCloseUrl"
 
@@ -299,6 +304,45 @@ class BrivaneTestCase(unittest.TestCase):
         self.assertTrue(self.wait_for_window("Brivane 2001"), "no main window")
         self.assertTrue(wait_for(lambda: self.get("Close", PAGE_LIST_KEY) == "1", 30))
         return proc
+
+    def start_accessibility(self):
+        """A session bus of the test's own with the accessibility bus on it,
+        for the programs started from now on."""
+        bus = self.start_service(["dbus-daemon", "--session", "--nofork", "--print-address=1"])
+        address = bus.stdout.readline().decode().strip()
+        self.assertTrue(address, "no session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.start_service([BUS_LAUNCHER, "--launch-immediately"])
+
+    def start_service(self, command):
+        """A process in a process group of its own, ended with whatever it
+        started when the test ends."""
+        proc = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+
+        def stop():
+            if proc.poll() is None:
+                os.killpg(proc.pid, signal.SIGTERM)
+                try:
+                    proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait(10)
+            if proc.stdout:
+                proc.stdout.close()
+
+        self.addCleanup(stop)
+        return proc
+
+    def probe(self, pid, *args):
+        """What atspi_probe.py says of the program with this process id."""
+        result = subprocess.run([SYSTEM_PYTHON, PROBE, str(pid), *args], env=self.env,
+                                capture_output=True, text=True, timeout=60)
+        try:
+            return json.loads(result.stdout)
+        except ValueError:
+            return None
 
     def wait_for_window(self, prefix, timeout=40.0):
         return wait_for(lambda: [t for t in self.window_titles() if t.startswith(prefix)], timeout)

@@ -174,4 +174,44 @@ TEST(LongTexts, PageListsLongerThanTheTextLimitReadBackWhole)
               kFailureMarker);
 }
 
+TEST_F(ConfigurationTest, NumbersAreReadWithinWhatTheProgramCanUse)
+{
+    // A bar of 2,000,000,000 twips covered the pages and took minutes to close.
+    store.CreateKey(Settings::Root);
+    const struct
+    {
+        NumberSetting setting;
+        qint32 stored;
+        qint32 read;
+    } numbers[] = {
+        {Settings::WindowWidth, 2000000000, Bounds::kMaxTwips},
+        {Settings::WindowHeight, -5, 0},
+        {Settings::WindowLeft, -2000000000, -Bounds::kMaxTwips},
+        {Settings::WindowTop, 1200, 1200},
+        {Settings::TextChar, 2000000000, 2000000000},
+    };
+    for (const auto &c : numbers) {
+        SCOPED_TRACE(c.setting.name);
+        configuration.write(c.setting, c.stored);
+        EXPECT_EQ(configuration.read(c.setting).value, std::optional(c.read));
+    }
+
+    const struct
+    {
+        const char *stored;
+        std::optional<qint32> read;
+    } bars[] = {
+        {"2000000000", Bounds::kMaxTwips},
+        {"-2000000000", -Bounds::kMaxTwips},
+        {"1e300", Bounds::kMaxTwips},
+        {" -2760 ", -2760},
+        {"wide", std::nullopt},
+    };
+    for (const auto &c : bars) {
+        SCOPED_TRACE(c.stored);
+        configuration.write(Settings::PlugInBar, QString::fromLatin1(c.stored));
+        EXPECT_EQ(configuration.plugInBar(), c.read);
+    }
+}
+
 } // namespace

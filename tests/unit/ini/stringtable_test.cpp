@@ -2,6 +2,8 @@
 #include "tests/support/testdirs.h"
 #include "tests/unit/ini/initestsupport.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,33 @@ TEST_F(StringTableTest, FileWithoutStringSectionIsReadAgainOnEveryLookup)
 
     language(QStringLiteral("fr.ini"), "[Info]\r\nName=fr\r\n[String]\r\nA=fr\r\n");
     EXPECT_EQ(table.StringTableLookup("A"), "fr");
+}
+
+TEST_F(StringTableTest, AHugeTableIsLookedUpWithoutAPassOverItForEveryText)
+{
+    // A language file near its 4 MiB limit: 234,000 entries of junk, then the
+    // program's texts. A window looks up a few thousand texts; a pass over
+    // the table for each of them took seconds.
+    constexpr int kJunk = 234000;
+    constexpr int kTexts = 2000;
+    QByteArray file = "[String]\r\n";
+    file.reserve(4 * 1000 * 1000);
+    for (int line = 0; line < kJunk; ++line)
+        file += "j" + QByteArray::number(line) + "=x\r\n";
+    for (int text = 0; text < kTexts; ++text)
+        file += "Text " + QByteArray::number(text) + "=T" + QByteArray::number(text) + "\r\n";
+    table.setActiveLanguageFile(language(QStringLiteral("huge.ini"), file));
+
+    ASSERT_EQ(table.StringTableLookup(QStringLiteral("j0")), "x"); // loads the file
+    QElapsedTimer clock;
+    clock.start();
+    for (int text = 0; text < kTexts; ++text) {
+        const QString number = QString::number(text);
+        ASSERT_EQ(table.StringTableLookup(QStringLiteral("Text ") + number), "T" + number);
+        ASSERT_EQ(table.StringTableKeyOf("T" + number), "Text " + number);
+    }
+    // A pass over the table for each text takes minutes here; an index, milliseconds.
+    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 } // namespace

@@ -71,6 +71,10 @@ TEST(LanguageCatalogTest, ShippedFilesMatchFirstStartChoice)
     EXPECT_EQ(catalog.at(traditional).caption, QStringLiteral("繁體中文"));
     EXPECT_EQ(catalog.at(simplified).caption, QStringLiteral("简体中文"));
     EXPECT_EQ(catalog.at(simplified).path, catalog.simplifiedChineseFile());
+    // The toolkit's own texts follow each language.
+    EXPECT_EQ(catalog.at(0).locale, QString());
+    EXPECT_EQ(catalog.at(traditional).locale, QStringLiteral("zh_TW"));
+    EXPECT_EQ(catalog.at(simplified).locale, QStringLiteral("zh_CN"));
 }
 
 } // namespace

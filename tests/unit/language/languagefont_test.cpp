@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"EmptyValues", "[Font]\r\nFontName=\r\nFontSize=\r\n", "Base Face", 7},
         FontCase{"SizeNotANumber", "[Font]\r\nFontName=Face\r\nFontSize=big\r\n", "Face", 7},
         FontCase{"SizeZero", "[Font]\r\nFontSize=0\r\n", "Base Face", 7},
+        // A window in a 4000-point font grows off the screen.
+        FontCase{"SizeHuge", "[Font]\r\nFontSize=4000\r\n", "Base Face", 72},
+        FontCase{"SizeTiny", "[Font]\r\nFontSize=0.01\r\n", "Base Face", 1},
+        FontCase{"SizeInfinite", "[Font]\r\nFontSize=inf\r\n", "Base Face", 7},
         FontCase{"NoFontSection", "[Info]\r\nFontName=Face\r\nFontSize=12\r\n", "Base Face", 7},
         FontCase{"MissingFile", nullptr, "Base Face", 7}),
     CaseName());

@@ -58,6 +58,10 @@ TEST(PlugInLibraries, BrokenFilesAndMissingFoldersDisturbNothingElse)
     // Listed in the metadata, refused by the factory.
     EXPECT_TRUE(libraries.isRegistered(QStringLiteral("BvTest.Refused")));
     EXPECT_FALSE(libraries.create(QStringLiteral("BvTest.Refused")));
+    // A factory that throws is a plug-in that fails, and the next one is made.
+    EXPECT_TRUE(libraries.isRegistered(QStringLiteral("BvTest.Throwing")));
+    EXPECT_FALSE(libraries.create(QStringLiteral("BvTest.Throwing")));
+    EXPECT_TRUE(libraries.create(QStringLiteral("BvTest.Bare")));
 }
 
 TEST(PlugInLibraries, EachCreationIsANewObject)

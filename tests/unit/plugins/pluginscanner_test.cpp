@@ -123,6 +123,26 @@ TEST_F(PlugInScan, TheListScanCreatesFreshObjectsWithoutStartingThem)
     EXPECT_TRUE(startUpObject.isNull());
 }
 
+TEST_F(PlugInScan, ATurnedOffPlugInIsNeitherMadeNorStartedInEitherScan)
+{
+    folder.addLibrary(QStringLiteral("Recorder.so"));
+    folder.addDescriptor(QStringLiteral("a.ini"), QStringLiteral("BvTest.Recorder"));
+    folder.addDescriptor(QStringLiteral("b.ini"), QStringLiteral("BvTest.Recorder"), kSideBar);
+    PlugInLibraries libraries;
+    libraries.RegisterPlugInLibraries(folder.path());
+    const auto off = [](const QString &name) { return name == QLatin1String("b.ini"); };
+    for (const ScanMode mode : {ScanMode::StartUp, ScanMode::List}) {
+        const QList<ScannedPlugIn> found =
+            PlugInScanner(libraries, table, off).ScanPlugIns(folder.path(), mode, {111, 222});
+        ASSERT_EQ(found.size(), 2);
+        EXPECT_FALSE(found[0].turnedOff);
+        EXPECT_TRUE(found[1].turnedOff);
+        EXPECT_FALSE(found[1].created);
+        EXPECT_EQ(slotsText(), QStringLiteral("1:Recorder 2:-"));
+        EXPECT_EQ(table.sideBarSlot, 0);
+    }
+}
+
 TEST_F(PlugInScan, NoDescriptorsNoSlots)
 {
     folder.addLibrary(QStringLiteral("Recorder.so"));

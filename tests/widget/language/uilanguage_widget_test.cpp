@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -347,6 +348,44 @@ TEST_F(UiLanguageWidgetTest, DisabledWindowOnlyTakesTheFile)
     EXPECT_EQ(texts(), kEnglishTexts);
     EXPECT_TRUE(setting.writes.isEmpty());
     EXPECT_EQ(rebuilds, 0);
+}
+
+TEST_F(UiLanguageWidgetTest, LanguagesKeepTheirOwnNamesInEveryLanguage)
+{
+    // A file may translate other languages' names (the encoding menu names
+    // them too): the Language menu still shows each language by its own name.
+    writeLanguageFile(dirs, QStringLiteral("bvchs.ini"),
+                      kSimplified + "English=SC English\r\nTC=SC TC\r\nSC=SC SC\r\n");
+    writeLanguageFile(dirs, QStringLiteral("bvbig5.ini"),
+                      kTraditional + "Traditional Chinese=TC\r\nSC=TC SC\r\n");
+    setUpLanguage(0);
+    for (const int index : {2, 1, 0, 1, 2, 0}) {
+        language.ChangeLanguage(index);
+        QStringList captions;
+        for (const QAction *entry : language.menu().entries())
+            captions.append(entry->text());
+        EXPECT_EQ(captions, (QStringList{"English", "TC", "SC"})) << "after " << index;
+    }
+}
+
+TEST_F(UiLanguageWidgetTest, TheToolkitsOwnButtonsSpeakTheLanguageOfItsFile)
+{
+    // The message boxes' Yes and No come from the system's Qt translations,
+    // named by the language file's locale.
+    writeLanguageFile(dirs, QStringLiteral("bvchs.ini"),
+                      "[Info]\r\nLanguage=SC\r\nLocale=zh_CN\r\n\r\n[String]\r\nA=B\r\n");
+    const auto yes = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    setUpLanguage(2);
+    EXPECT_EQ(yes(), QStringLiteral(u"\u662f(&Y)")); // 是
+    language.ChangeLanguage(1);                      // a file without a locale
+    EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+    language.ChangeLanguage(2);
+    language.ChangeLanguage(0);
+    EXPECT_EQ(yes(), QStringLiteral("&Yes"));
 }
 
 } // namespace

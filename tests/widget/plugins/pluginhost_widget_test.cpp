@@ -7,6 +7,8 @@
 #include "brivane/plugins/pluginhost.h"
 #include "brivane/window/layout/viewarea.h"
 #include "brivane/window/tabs/tabstrip.h"
+#include "brivane/window/tabs/tabwidthrule.h"
+#include "common/windowhandle/windowhandle.h"
 #include "plugininstall.h"
 
 #include <QAction>
@@ -28,10 +30,13 @@ TEST_F(PlugInHostWindow, ToolsMenuPairsItemsWithSlotsAndEveryPlugInHearsTheFirst
     EXPECT_EQ(calls(3).value(0), QStringLiteral("bvStart"));
     EXPECT_TRUE(calls(3).value(1).startsWith(QStringLiteral("URLChange")));
     EXPECT_NE(slot(3)->property("PlugInBarhWnd").toLongLong(), 0);
-    EXPECT_EQ(QWidget::find(static_cast<WId>(slot(3)->property("PlugInBarhWnd").toLongLong())),
+    EXPECT_EQ(WindowHandle::find(slot(3)->property("PlugInBarhWnd").toLongLong()),
               window->viewArea().plugInBox());
-    // The bar's window is the only native one inside: around the pages a
-    // native window would have every page frame composed once more.
+    EXPECT_EQ(WindowHandle::find(slot(3)->property("bvhWnd").toLongLong()), window.get());
+    // No native window inside: a native bar is not drawn in the window's
+    // OpenGL composition, and around the pages a native window would have
+    // every page frame composed once more.
+    EXPECT_FALSE(window->viewArea().plugInBox()->testAttribute(Qt::WA_NativeWindow));
     EXPECT_FALSE(window->viewArea().testAttribute(Qt::WA_NativeWindow));
     EXPECT_FALSE(window->tabStrip().testAttribute(Qt::WA_NativeWindow));
 }
@@ -57,6 +62,20 @@ TEST_F(PlugInHostWindow, TheBarOpensAndClosesKeepingItsWidthInTheSetting)
     EXPECT_FALSE(barOpen());
     EXPECT_EQ(storedBar(), QStringLiteral("-2760"));
     EXPECT_FALSE(window->viewArea().plugInBox()->isVisible());
+}
+
+TEST_F(PlugInHostWindow, AStoredBarWiderThanTheWindowOpensWithinItAndClosesAtOnce)
+{
+    configuration->write(Settings::PlugInBar, QStringLiteral("2000000000"));
+    start();
+    const int windowTwips = TabWidthRule::twipsFromPixels(window->width());
+    EXPECT_EQ(window->viewArea().plugInBarWidth(), windowTwips - ViewArea::kEdgeLimitTwips);
+    EXPECT_LT(window->viewArea().plugInBox()->width(), window->width());
+
+    // The closing animation runs from the width shown, not the one stored.
+    action("menuPlugBar")->trigger();
+    EXPECT_FALSE(barOpen());
+    EXPECT_EQ(storedBar(), QString::number(-(windowTwips - ViewArea::kEdgeLimitTwips)));
 }
 
 TEST_F(PlugInHostWindow, ChoosingAPlugInClosesAllThenOpensTheBarForItIfItAgrees)

@@ -1,5 +1,6 @@
 // The options' "Plug-In" page over the list scan: rows only for created
-// objects, each reaching its own slot, and Delete's limits.
+// objects and turned-off plug-ins, each reaching its own slot, Delete's
+// limits, and Turn On.
 
 #include "brivane/options/pluginpage.h"
 
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -93,6 +95,32 @@ TEST_F(PlugInPageTest, DeleteAsksAndRemovesOnlyTheDescriptorNeverTheSideBar)
     EXPECT_FALSE(QFile::exists(dirs.home() + QStringLiteral("/PlugIn/b.ini")));
     EXPECT_TRUE(QFile::exists(dirs.home() + QStringLiteral("/PlugIn/BvTest.so")));
     EXPECT_TRUE(slot(2)) << "the slot stays until the program ends";
+}
+
+TEST_F(PlugInPageTest, APlugInTurnedOffIsLeftOutUntilTurnedOnAgain)
+{
+    install({QStringLiteral("a:Recorder"), QStringLiteral("b:Recorder")});
+    store->CreateKey(Settings::PlugInsOffKey);
+    store->WriteNumber(Settings::PlugInsOffKey, QStringLiteral("b.ini"), 1);
+    start();
+    EXPECT_EQ(items(), QStringLiteral("(hidden)(Empty) a (hidden)b"));
+    EXPECT_FALSE(slot(2)) << "neither made nor started";
+
+    open();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("a@1"), QStringLiteral("b@2")}));
+    EXPECT_FALSE(slot(2)) << "the list scan leaves it out too";
+    auto *turnOn = page->findChild<QPushButton *>(QStringLiteral("TurnOn"));
+    ASSERT_TRUE(turnOn);
+    page->selectRow(0);
+    EXPECT_FALSE(turnOn->isEnabled());
+    page->selectRow(1);
+    ASSERT_TRUE(turnOn->isEnabled());
+    turnOn->click();
+    EXPECT_FALSE(turnOn->isEnabled());
+    EXPECT_TRUE(store->ReadNumber(Settings::PlugInsOffKey, QStringLiteral("b.ini")).failed());
+
+    open();
+    EXPECT_TRUE(slot(2)) << "on again";
 }
 
 } // namespace
