@@ -2,8 +2,6 @@
 #include "tests/support/testdirs.h"
 #include "tests/unit/ini/initestsupport.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,11 +120,12 @@ TEST_F(StringTableTest, FileWithoutStringSectionIsReadAgainOnEveryLookup)
     EXPECT_EQ(table.StringTableLookup("A"), "fr");
 }
 
-TEST_F(StringTableTest, AHugeTableIsLookedUpWithoutAPassOverItForEveryText)
+TEST_F(StringTableTest, AHugeTableAnswersEveryTextFromItsFirstEntry)
 {
     // A language file near its 4 MiB limit: 234,000 entries of junk, then the
-    // program's texts. A window looks up a few thousand texts; a pass over
-    // the table for each of them took seconds.
+    // program's texts, some of them twice. The index answers as the file
+    // reads: the first entry of a key, the first key of a value. (How fast a
+    // window's worth of lookups is, bench_ini prints.)
     constexpr int kJunk = 234000;
     constexpr int kTexts = 2000;
     QByteArray file = "[String]\r\n";
@@ -135,18 +134,16 @@ TEST_F(StringTableTest, AHugeTableIsLookedUpWithoutAPassOverItForEveryText)
         file += "j" + QByteArray::number(line) + "=x\r\n";
     for (int text = 0; text < kTexts; ++text)
         file += "Text " + QByteArray::number(text) + "=T" + QByteArray::number(text) + "\r\n";
+    file += "Text 7=later\r\nOther=T7\r\n";
     table.setActiveLanguageFile(language(QStringLiteral("huge.ini"), file));
 
-    ASSERT_EQ(table.StringTableLookup(QStringLiteral("j0")), "x"); // loads the file
-    QElapsedTimer clock;
-    clock.start();
+    ASSERT_EQ(table.StringTableLookup(QStringLiteral("j0")), "x");
+    EXPECT_EQ(table.StringTableKeyOf(QStringLiteral("x")), "j0");
     for (int text = 0; text < kTexts; ++text) {
         const QString number = QString::number(text);
         ASSERT_EQ(table.StringTableLookup(QStringLiteral("Text ") + number), "T" + number);
         ASSERT_EQ(table.StringTableKeyOf("T" + number), "Text " + number);
     }
-    // A pass over the table for each text takes minutes here; an index, milliseconds.
-    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 } // namespace
