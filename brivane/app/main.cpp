@@ -164,6 +164,7 @@ int main(int argc, char **argv)
     window.setRuntimeVersions(EngineVersions::current());
     // The proxy, offline mode and media switches left at the last run.
     window.setEngineSettings(views.engineSettings());
+    window.setDownloads(views.downloads());
     trace.mark(QStringLiteral("main window made"));
 
     // Closes by the system keep the open pages for the next start: the

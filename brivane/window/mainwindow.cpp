@@ -47,6 +47,7 @@
 #include "brivane/window/toolbar/toolbarbuttonset.h"
 #include "common/wait/pausems.h"
 #include "platform/browserview.h"
+#include "platform/runningdownloads.h"
 
 #include <QAction>
 
@@ -669,16 +670,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_closeSource == CloseSource::User && !m_starting && m_model->count() > kTabsBeforeAsking) {
-        const auto answer =
-            QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
-                                     m_language.LangText(QStringLiteral("Are you sure?")),
-                                     QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            m_saveOnExit = false;
-            event->ignore();
-            return;
-        }
+    if (m_closeSource == CloseSource::User && !m_starting && !userAgreesToClose()) {
+        m_saveOnExit = false;
+        event->ignore();
+        return;
     }
     m_timer1.stop();
     m_plugIns->NowClose();
@@ -701,9 +696,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_custToolbar)
         m_custToolbar->close();
     closeDesktopCompanions();
+    // Nothing of the program may stay behind its main window: a download
+    // left running would keep a window up, and the program with it.
+    if (m_downloads)
+        m_downloads->endDownloads();
 
     m_ending = true;
     event->accept();
+}
+
+bool MainWindow::userAgreesToClose()
+{
+    // One question at most: a download under way is what the user stands to lose.
+    QString question;
+    if (m_downloads && m_downloads->downloadsInProgress() > 0)
+        question = QStringLiteral("A download is still in progress. Exit anyway?");
+    else if (m_model->count() > kTabsBeforeAsking)
+        question = QStringLiteral("Are you sure?");
+    else
+        return true;
+    const auto answer =
+        QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                                 m_language.LangText(question), QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 void MainWindow::Exit()
