@@ -718,7 +718,9 @@ bool MainWindow::userAgreesToClose()
     const auto answer =
         QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
                                  m_language.LangText(question), QMessageBox::Yes | QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    // A close by the system takes the question away and goes on as its own
+    // (its own close request cannot reach a window that is closing already).
+    return answer == QMessageBox::Yes || m_closeSource == CloseSource::System;
 }
 
 void MainWindow::Exit()

@@ -1,6 +1,7 @@
 """How the real program ends: File > Exit ends the process after a download
 (its Downloads window goes with the main window); a download still under
-way is asked about once, a close by the system asks nothing."""
+way is asked about once, a close by the system asks nothing; and a close by
+the system while a question shows ends the program with its pages kept."""
 
 import http.server
 import os
@@ -120,6 +121,24 @@ class Closing(BrivaneTestCase):
         self.assertTrue(self.ended(proc), "still running after SIGTERM: %r" % self.window_titles())
         self.assertEqual(proc.returncode, 0)
         self.assertEqual(self.get("Close", PAGE_LIST_KEY), "1")
+
+    def test_a_close_by_the_system_while_the_question_shows_ends_the_program(self):
+        group = os.path.join(self.tmp, "seven.nrp")
+        pages = ["file:///seven/page%d.html" % n for n in range(7)]
+        with open(group, "wb") as out:
+            out.write(("[URL]\r\n" + "".join("U%d=%s\r\n" % (n, page) for n, page in
+                                              enumerate(pages))).encode())
+        proc = self.start_and_wait(group)
+        self.assertTrue(wait_for(lambda: all(p + ";" in self.page_list() for p in pages), 20),
+                        self.page_list())
+        self.press_keys(self.main_title(), "alt+f", "e")
+        self.assertTrue(self.question_shows(), "no question: %r" % self.window_titles())
+        proc.send_signal(signal.SIGTERM)
+        self.assertTrue(self.ended(proc), "still running after SIGTERM: %r" % self.window_titles())
+        self.assertEqual(proc.returncode, 0)
+        self.assertEqual(self.get("Close", PAGE_LIST_KEY), "1", "the pages are kept")
+        for page in pages:
+            self.assertIn(page + ";", self.page_list())
 
 
 if __name__ == "__main__":
