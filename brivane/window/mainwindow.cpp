@@ -70,8 +70,9 @@
 
 namespace {
 constexpr int kTimer1Interval = 200;
-// A closed tab's page sleeps after a while, and gives up its renderer later.
-constexpr std::chrono::seconds kFreezeHiddenAfter{30};
+// A closed tab's page sleeps as it leaves the strip (its scripts, requests
+// and sound stop; it resumes at once), and gives up its renderer later.
+constexpr std::chrono::seconds kFreezeHiddenAfter{0};
 constexpr std::chrono::minutes kDiscardHiddenAfter{5};
 // More tabs than this and a close by the user asks first.
 constexpr int kTabsBeforeAsking = 6;
