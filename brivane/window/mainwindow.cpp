@@ -684,7 +684,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Before the window was first shown it still holds the defaults, not
     // the user's place and bands: saving them would lose the stored ones.
     if (m_shown) {
-        m_rectangle->save(*this);
+        m_rectangle->save(*this, m_fullScreen->placementBefore());
         m_bands->saveLayout();
     }
     m_coolBar->hide();
