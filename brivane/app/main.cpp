@@ -3,6 +3,7 @@
 // every piece.
 
 #include "brivane/app/commandline.h"
+#include "brivane/app/onscreenkeeper.h"
 #include "brivane/app/startuptrace.h"
 #include "brivane/desktop/artwork.h"
 #include "brivane/desktop/dropboxaccessible.h"
@@ -102,6 +103,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());
+    // Every window and dialog shows wholly on the screen, frame included.
+    OnScreenKeeper onScreen;
+    app.installEventFilter(&onScreen);
     // Our own widgets draw themselves: these tell assistive technology what
     // they are, before any of them is asked for.
     for (QAccessible::InterfaceFactory factory :
