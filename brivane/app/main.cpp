@@ -3,6 +3,7 @@
 // every piece.
 
 #include "brivane/app/commandline.h"
+#include "brivane/app/onscreenkeeper.h"
 #include "brivane/app/startuptrace.h"
 #include "brivane/desktop/artwork.h"
 #include "brivane/desktop/dropboxaccessible.h"
@@ -123,6 +124,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Brivane"));
     QApplication::setApplicationVersion(QStringLiteral(BRIVANE_VERSION));
     QApplication::setWindowIcon(Artwork::programIcon());
+    // Every window and dialog shows wholly on the screen, frame included.
+    OnScreenKeeper onScreen;
+    app.installEventFilter(&onScreen);
     // Our own widgets draw themselves: these tell assistive technology what
     // they are, before any of them is asked for.
     for (QAccessible::InterfaceFactory factory :
@@ -185,6 +189,7 @@ int main(int argc, char **argv)
     window.setRuntimeVersions(EngineVersions::current());
     // The proxy, offline mode and media switches left at the last run.
     window.setEngineSettings(views.engineSettings());
+    window.setDownloads(views.downloads());
     trace.mark(QStringLiteral("main window made"));
 
     // Closes by the system keep the open pages for the next start: the

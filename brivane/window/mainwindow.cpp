@@ -47,6 +47,7 @@
 #include "brivane/window/toolbar/toolbarbuttonset.h"
 #include "common/wait/pausems.h"
 #include "platform/browserview.h"
+#include "platform/runningdownloads.h"
 
 #include <QAction>
 
@@ -69,8 +70,9 @@
 
 namespace {
 constexpr int kTimer1Interval = 200;
-// A closed tab's page sleeps after a while, and gives up its renderer later.
-constexpr std::chrono::seconds kFreezeHiddenAfter{30};
+// A closed tab's page sleeps as it leaves the strip (its scripts, requests
+// and sound stop; it resumes at once), and gives up its renderer later.
+constexpr std::chrono::seconds kFreezeHiddenAfter{0};
 constexpr std::chrono::minutes kDiscardHiddenAfter{5};
 // More tabs than this and a close by the user asks first.
 constexpr int kTabsBeforeAsking = 6;
@@ -692,16 +694,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_closeSource == CloseSource::User && !m_starting && m_model->count() > kTabsBeforeAsking) {
-        const auto answer =
-            QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
-                                     m_language.LangText(QStringLiteral("Are you sure?")),
-                                     QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            m_saveOnExit = false;
-            event->ignore();
-            return;
-        }
+    if (m_closeSource == CloseSource::User && !m_starting && !userAgreesToClose()) {
+        m_saveOnExit = false;
+        event->ignore();
+        return;
     }
     m_timer1.stop();
     m_plugIns->NowClose();
@@ -711,7 +707,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Before the window was first shown it still holds the defaults, not
     // the user's place and bands: saving them would lose the stored ones.
     if (m_shown) {
-        m_rectangle->save(*this);
+        m_rectangle->save(*this, m_fullScreen->placementBefore());
         m_bands->saveLayout();
     }
     m_coolBar->hide();
@@ -724,9 +720,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_custToolbar)
         m_custToolbar->close();
     closeDesktopCompanions();
+    // Nothing of the program may stay behind its main window: a download
+    // left running would keep a window up, and the program with it.
+    if (m_downloads)
+        m_downloads->endDownloads();
 
     m_ending = true;
     event->accept();
+}
+
+bool MainWindow::userAgreesToClose()
+{
+    // One question at most: a download under way is what the user stands to lose.
+    QString question;
+    if (m_downloads && m_downloads->downloadsInProgress() > 0)
+        question = QStringLiteral("A download is still in progress. Exit anyway?");
+    else if (m_model->count() > kTabsBeforeAsking)
+        question = QStringLiteral("Are you sure?");
+    else
+        return true;
+    const auto answer =
+        QMessageBox::information(this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                                 m_language.LangText(question), QMessageBox::Yes | QMessageBox::No);
+    // A close by the system takes the question away and goes on as its own
+    // (its own close request cannot reach a window that is closing already).
+    return answer == QMessageBox::Yes || m_closeSource == CloseSource::System;
 }
 
 void MainWindow::Exit()

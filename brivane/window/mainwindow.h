@@ -74,6 +74,7 @@ class TabStrip;
 class TabStripModel;
 class ViewStack;
 class CommandLineLauncher;
+class RunningDownloads;
 struct ExternalPrograms;
 
 class MainWindow : public QMainWindow, public CommandTarget, private OptionsHost
@@ -107,6 +108,8 @@ public:
     void PauseWithEvents(int milliseconds);
     // What ending the program means; tests replace it.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+    // The downloads a close asks about and ends (none: nothing to ask).
+    void setDownloads(RunningDownloads *downloads) { m_downloads = downloads; }
 
     TabManager &tabs() const { return *m_tabs; }
     TabStrip &tabStrip() const { return *m_strip; }
@@ -290,6 +293,8 @@ private:
     void runStartupList();
     void handOver();
     void endProgram();
+    // The user's close: asks about what would be lost; false to stay.
+    bool userAgreesToClose();
     void toggleBand(const QString &band, WindowHandler toggle);
     void askDefaultBrowser();
     void load(const QString &status);
@@ -432,6 +437,7 @@ private:
     bool m_ending = false;
     std::function<void()> m_endProgram;
     EngineSettingsTarget *m_engine = nullptr;
+    RunningDownloads *m_downloads = nullptr;
     QList<QAction *> m_proxyEntries;
     std::function<bool()> m_internetOptions;
 };

@@ -12,6 +12,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace {
 
 DownloadSnapshot snapshotOf(const QWebEngineDownloadRequest &download, const QString &path)
@@ -68,6 +70,24 @@ DownloadsPanel *DownloadAcceptor::panel()
     return m_panel.get();
 }
 
+int DownloadAcceptor::downloadsInProgress() const
+{
+    int running = 0;
+    for (const QPointer<QWebEngineDownloadRequest> &download : m_accepted)
+        if (download && !download->isFinished())
+            ++running;
+    return running;
+}
+
+void DownloadAcceptor::endDownloads()
+{
+    for (const QPointer<QWebEngineDownloadRequest> &download : std::exchange(m_accepted, {}))
+        if (download && !download->isFinished())
+            download->cancel();
+    if (m_panel)
+        m_panel->close();
+}
+
 void DownloadAcceptor::handleDownload(QWebEngineDownloadRequest *download)
 {
     if (download->isSavePageDownload() ||
@@ -101,6 +121,8 @@ QString DownloadAcceptor::choosePath(QWebEngineDownloadRequest *download)
 
 void DownloadAcceptor::track(QWebEngineDownloadRequest *download, const QString &path)
 {
+    m_accepted.removeIf([](const QPointer<QWebEngineDownloadRequest> &each) { return !each; });
+    m_accepted.append(download);
     DownloadItemWidget *item = panel()->addItem(snapshotOf(*download, path));
     const QPointer<QWebEngineDownloadRequest> request(download);
     const auto refresh = [item, request, path] {

@@ -9,10 +9,13 @@
 // arrive here too, already accepted with the path the user chose, and are
 // left alone.
 
+#include "platform/runningdownloads.h"
 #include "platform/webengine/downloadlocation.h"
 #include "platform/webengine/downloadstatetext.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -22,7 +25,7 @@ class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 class QWidget;
 
-class DownloadAcceptor : public QObject
+class DownloadAcceptor : public QObject, public RunningDownloads
 {
     Q_OBJECT
 public:
@@ -43,6 +46,10 @@ public:
     // The downloads window, created on first use.
     DownloadsPanel *panel();
 
+    // RunningDownloads
+    int downloadsInProgress() const override;
+    void endDownloads() override;
+
 Q_SIGNALS:
     // A download was accepted into path.
     void downloadStarted(const QString &path);
@@ -58,4 +65,7 @@ private:
     DownloadStateText m_texts;
     SaveAsker m_ask;
     std::unique_ptr<DownloadsPanel> m_panel;
+    // The downloads accepted in this run; the engine deletes finished ones
+    // with the profile only.
+    QList<QPointer<QWebEngineDownloadRequest>> m_accepted;
 };

@@ -38,7 +38,12 @@ void HiddenViewKeeper::viewHidden(int slot, BrowserView *view)
         kept.due = now + m_freezeAfter;
     else if (kept.state == ViewLifecycle::Frozen)
         kept.due = now + (m_discardAfter - m_freezeAfter);
-    wakeForNextStep();
+    // A step due at once is taken at once: not even one more of the page's
+    // timers may run once it is out of sight.
+    if (kept.state != ViewLifecycle::Discarded && kept.due <= now)
+        runDueSteps();
+    else
+        wakeForNextStep();
 }
 
 void HiddenViewKeeper::runDueSteps()

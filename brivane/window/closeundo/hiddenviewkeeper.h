@@ -1,8 +1,9 @@
 #pragma once
 // Puts the views of closed tabs to sleep. A hidden view keeps its page and
 // history so that it can be brought back, but it should not keep a renderer
-// busy or large meanwhile: once hidden for `freezeAfter` it is frozen (no
-// script, no timers; it resumes at once), and once hidden for `discardAfter`
+// busy or large meanwhile: once hidden for `freezeAfter` (0: as it is
+// hidden) it is frozen (no script, no timers; it resumes at once), and once
+// hidden for `discardAfter`
 // it is discarded (the renderer is freed; address, title and history stay,
 // and the page loads again when it comes back). A view that is shown again
 // becomes active.
@@ -28,11 +29,6 @@ class HiddenViewKeeper : public QObject
 {
     Q_OBJECT
 public:
-    // Long enough that closing a tab by mistake and restoring it at once
-    // costs nothing, short enough that closed tabs stop working soon.
-    static constexpr std::chrono::milliseconds kFreezeAfter{30'000};
-    static constexpr std::chrono::milliseconds kDiscardAfter{300'000};
-
     using TimePoint = std::chrono::steady_clock::time_point;
     using Clock = std::function<TimePoint()>;
 

@@ -2,7 +2,11 @@
 // Full screen for the main window: frameless over the whole screen, and back
 // to exactly the place, size and maximized state it had before.
 
+#include "brivane/window/session/windowrectangle.h"
+
 #include <QRect>
+
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +18,8 @@ public:
     bool active() const { return m_active; }
     // Switches and returns the new state.
     bool toggle();
+    // While in full screen: the window's own place, to keep in its stead.
+    std::optional<WindowRectangle::Placement> placementBefore() const;
 
 private:
     void enter();
@@ -23,4 +29,6 @@ private:
     bool m_active = false;
     bool m_wasMaximized = false;
     QRect m_normalGeometry;
+    // The frame's corner with the inner size, as the window's place is kept.
+    QRect m_normalPlace;
 };

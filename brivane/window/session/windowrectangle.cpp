@@ -82,18 +82,20 @@ void WindowRectangleStore::restore(QWidget &window)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void WindowRectangleStore::save(QWidget &window)
+void WindowRectangleStore::save(QWidget &window,
+                                const std::optional<WindowRectangle::Placement> &instead)
 {
     Configuration &c = m_configuration;
-    if (window.isMaximized()) {
+    if (instead ? instead->maximized : window.isMaximized()) {
         c.write(Settings::WindowState, kMaximized);
         return;
     }
-    if (window.isMinimized())
+    if (!instead && window.isMinimized())
         window.showNormal();
-    c.write(Settings::WindowLeft, TabWidthRule::twipsFromPixels(window.x()));
-    c.write(Settings::WindowTop, TabWidthRule::twipsFromPixels(window.y()));
-    c.write(Settings::WindowWidth, TabWidthRule::twipsFromPixels(window.width()));
-    c.write(Settings::WindowHeight, TabWidthRule::twipsFromPixels(window.height()));
+    const QRect place = instead ? instead->place : QRect(window.pos(), window.size());
+    c.write(Settings::WindowLeft, TabWidthRule::twipsFromPixels(place.x()));
+    c.write(Settings::WindowTop, TabWidthRule::twipsFromPixels(place.y()));
+    c.write(Settings::WindowWidth, TabWidthRule::twipsFromPixels(place.width()));
+    c.write(Settings::WindowHeight, TabWidthRule::twipsFromPixels(place.height()));
     c.write(Settings::WindowState, 0);
 }

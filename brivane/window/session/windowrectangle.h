@@ -32,6 +32,14 @@ QRect restored(const Stored &stored, const QRect &current, const QRect &availabl
 // little as possible.
 QRect fitted(QRect wanted, const QRect &available);
 
+// The window's own place: the frame's top-left corner with the inner size,
+// and whether it is maximized (then only that is kept).
+struct Placement
+{
+    QRect place;
+    bool maximized = false;
+};
+
 } // namespace WindowRectangle
 
 class WindowRectangleStore
@@ -42,7 +50,8 @@ public:
     // Places the window as stored (a first start centres it on the screen)
     // and maximizes it when it was maximized.
     void restore(QWidget &window);
-    void save(QWidget &window);
+    // Saves where the window is, or `instead` (where it was before full screen).
+    void save(QWidget &window, const std::optional<WindowRectangle::Placement> &instead = {});
 
 private:
     Configuration &m_configuration;

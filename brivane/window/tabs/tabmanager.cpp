@@ -365,13 +365,38 @@ void TabManager::closeTabOfSlot(int slot)
             closing->Stop();
         else
             closing->ClosePage();
-        m_slots.setVisible(closing->slot(), false);
+        m_slots.setVisible(slot, false);
         m_stack.hideView(closing->widget());
-        Q_EMIT viewHidden(closing->slot(), closing);
+        if (keepForUndo)
+            keepHidden(slot, closing);
+        else
+            destroyView(slot);
     }
     // The tab to its left, or the new first tab, becomes the selected one,
     // which activates it.
     m_model.removeTab(index);
+}
+
+void TabManager::keepHidden(int slot, BrowserView *hidden)
+{
+    m_keptHidden.removeAll(slot);
+    m_keptHidden.append(slot);
+    Q_EMIT viewHidden(slot, hidden);
+    while (m_keptHidden.size() > kKeptHiddenViews)
+        destroyView(m_keptHidden.first());
+}
+
+void TabManager::destroyView(int slot)
+{
+    BrowserView *destroyed = view(slot);
+    m_keptHidden.removeAll(slot);
+    forgetDeferred(slot);
+    if (!destroyed)
+        return;
+    m_views[slot] = nullptr;
+    // Later: the view may be in the middle of one of its own signals (a
+    // page's answer to the close question closes its tab).
+    destroyed->deleteLater();
 }
 
 void TabManager::CloseAllTabs()
@@ -437,6 +462,7 @@ void TabManager::closeAllTabsNow()
     disconnect(m_currentLoaded);
     m_deferred.clear();
     m_waitingForCurrent.clear();
+    m_keptHidden.clear();
     Q_EMIT undoCloseEnabledChanged(false);
 
     NewTab();
@@ -582,7 +608,7 @@ void TabManager::discardView(int slot, const QString &mark)
     m_slots.setVisible(slot, false);
     if (BrowserView *discarded = view(slot)) {
         m_stack.hideView(discarded->widget());
-        Q_EMIT viewHidden(slot, discarded);
+        keepHidden(slot, discarded);
     }
 }
 
@@ -591,6 +617,7 @@ void TabManager::restoreView(int slot)
     BrowserView *restored = view(slot);
     if (!restored)
         return;
+    m_keptHidden.removeAll(slot);
     m_slots.setVisible(slot, true);
     Q_EMIT viewShown(slot);
     const int index = m_model.appendTab(QString(), slot, TabStripModel::kIconAtRest);

@@ -4,9 +4,11 @@
 // commands that act on the current view or on all views.
 //
 // Rules worth knowing before changing anything here:
-//  - slot 0 is a hidden template; slots are appended and never reused, and
-//    views are destroyed only by CloseAllTabs (a closed tab's view stays,
-//    hidden, so it can be brought back);
+//  - slot 0 is a hidden template; slots are appended and never reused;
+//  - a closed tab's view stays, hidden, only while it is kept for close
+//    undo, and at most kKeptHiddenViews of them (the oldest hidden goes
+//    first); otherwise it is destroyed as its tab closes, and CloseAllTabs
+//    destroys every view: a view no one can bring back costs no memory;
 //  - the strip model owns the selection: whenever another tab becomes the
 //    selected one, by the user or by the program, ActivateTab runs; selecting
 //    the tab that is selected already runs it too, as clicking it does;
@@ -45,6 +47,8 @@ class TabManager : public QObject, public TabCommands
     Q_OBJECT
 public:
     static inline const QString kBlankCaption = QStringLiteral(" blank  ");
+    // Closed tabs and discarded pop-ups kept hidden for close undo at most.
+    static constexpr int kKeptHiddenViews = 50;
 
     TabManager(const Configuration &configuration, BrowserViewFactory &factory,
                TabStripModel &model, TabStrip &strip, ViewStack &stack, QObject *parent = nullptr);
@@ -169,6 +173,11 @@ private:
     void closeAllTabsNow();
     // True, after specialFileRefused, for an address that must not be opened.
     bool refusedAsSpecialFile(const QString &address);
+    // A view that went out of sight is kept for close undo: the oldest kept
+    // one is destroyed when there are too many.
+    void keepHidden(int slot, BrowserView *hidden);
+    // Destroys the view of a slot; the slot itself stays, without a view.
+    void destroyView(int slot);
     void loadWaiting();
     void forgetDeferred(int slot);
     QList<BrowserView *> viewsWithTabs() const;
@@ -187,6 +196,7 @@ private:
     ViewSlots m_slots;
     QVector<BrowserView *> m_views; // index = slot; slot 0 is the template
     QHash<int, QString> m_deferred; // slot -> address to load when activated
+    QList<int> m_keptHidden;        // slots of hidden views, the oldest hidden first
     QList<int> m_waitingForCurrent; // deferred slots that load after the current page
     QMetaObject::Connection m_currentLoaded;
     DoubleClickGate m_gate;

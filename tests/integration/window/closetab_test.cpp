@@ -7,6 +7,13 @@
 #include "tests/support/recordingprompter.h"
 #include "tests/support/usergesture.h"
 
+#include "platform/webengine/webengineview.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using CloseTabTest = RealWindowFixture;
@@ -18,13 +25,20 @@ QByteArray tickerPage(const char *title, const char *path)
            path + "?' + Date.now()); }, 50);</script>";
 }
 
-TEST_F(CloseTabTest, ClosedTabWithoutUndoStopsItsPageAtOnce)
+// A closed tab's page stops at once, whether it is thrown away or kept
+// (asleep) for close undo.
+class ClosedPageTest : public CloseTabTest, public ::testing::WithParamInterface<int>
 {
+};
+
+TEST_P(ClosedPageTest, StopsAtOnce)
+{
+    const int closeUndo = GetParam();
     server.addHtml(QStringLiteral("/ticker.html"), tickerPage("Ticker", "/tick"));
     server.addHtml(QStringLiteral("/alive.html"), tickerPage("Alive", "/alive"));
     server.addHtml(QStringLiteral("/tick"), "");
     server.addHtml(QStringLiteral("/alive"), "");
-    setNumber("CloseUndo", 0);
+    setNumber("CloseUndo", closeUndo);
     setNumber("AlwaysOpenNewTab", 1);
     setNumber("AutomaticallyTab", 1);
     start();
@@ -33,7 +47,7 @@ TEST_F(CloseTabTest, ClosedTabWithoutUndoStopsItsPageAtOnce)
     ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/tick")) >= 3; }));
     ASSERT_EQ(strip().count(), 2);
     ASSERT_EQ(strip().selectedIndex(), 1);
-    BrowserView *ticker = window->tabs().view(strip().tag(1));
+    const QPointer<BrowserView> ticker = window->tabs().view(strip().tag(1));
     ASSERT_TRUE(ticker);
 
     window->tabs().CloseTab();
@@ -47,7 +61,55 @@ TEST_F(CloseTabTest, ClosedTabWithoutUndoStopsItsPageAtOnce)
         [&] { return server.requestCount(QStringLiteral("/alive")) >= aliveAtClose + 60; }));
     EXPECT_LE(server.requestCount(QStringLiteral("/tick")), ticksAtClose + 1)
         << "one request may have been on its way at the close";
-    EXPECT_EQ(ticker->LocationURL(), QStringLiteral("about:blank"));
+    if (closeUndo == 0) {
+        EXPECT_TRUE(ticker.isNull()) << "a tab no one can bring back keeps no view";
+    } else {
+        ASSERT_FALSE(ticker.isNull()) << "kept for close undo";
+        EXPECT_EQ(ticker->LocationURL(), server.url(QStringLiteral("/ticker.html")).toString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseUndo, ClosedPageTest, ::testing::Values(0, 1),
+                         [](const auto &closeUndo) {
+                             return std::string(closeUndo.param == 0 ? "Off" : "On");
+                         });
+
+// What a tab costs is its view and its engine page: both go when the tab
+// closes (close undo off) and when every tab closes (Close All).
+TEST_F(CloseTabTest, ClosedTabsGiveTheirViewsAndPagesBack)
+{
+    server.addHtml(QStringLiteral("/page.html"), "<title>Page</title><p>A page</p>");
+    setNumber("CloseUndo", 0);
+    setNumber("AlwaysOpenNewTab", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    constexpr int kTabs = 4;
+    QList<QPointer<QObject>> made; // each tab's view, engine page and engine widget
+    for (int i = 0; i < kTabs; ++i) {
+        window->tabs().OpenAddress(server.url(QStringLiteral("/page.html?%1").arg(i)).toString());
+        auto *view = qobject_cast<WebEngineView *>(
+            window->tabs().view(strip().tag(strip().selectedIndex())));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(waitFor([&] { return view->LocationName() == QLatin1String("Page"); }));
+        made << view << view->page() << view->engineView();
+    }
+    ASSERT_EQ(strip().count(), kTabs);
+    const auto alive = [&made] {
+        return std::count_if(made.cbegin(), made.cend(),
+                             [](const QPointer<QObject> &each) { return !each.isNull(); });
+    };
+    ASSERT_EQ(alive(), 3 * kTabs);
+
+    for (int left = kTabs - 1; left >= kTabs - 2; --left) {
+        window->tabs().CloseTab();
+        ASSERT_TRUE(waitFor([&] { return strip().count() == left; }));
+    }
+    EXPECT_TRUE(waitFor([&] { return alive() == 3 * (kTabs - 2); }))
+        << alive() << " of " << 3 * kTabs << " objects left";
+
+    window->tabs().CloseAllTabs();
+    EXPECT_TRUE(waitFor([&] { return alive() == 0; }))
+        << alive() << " of " << 3 * kTabs << " objects left";
 }
 
 const QByteArray kAsksBeforeLeaving =

@@ -13,6 +13,7 @@
 #include "brivane/window/tabs/tabstripmodel.h"
 #include "common/appsettings/appsettings.h"
 #include "platform/storebackend.h"
+#include "tests/support/casename.h"
 #include "tests/support/fakebrowserview.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -99,5 +102,60 @@ TEST_F(CloseUndoTabManagerTest, ClosedTabsListInCreationOrderAndComeBackAwake)
     EXPECT_EQ(listed(), QString());
     EXPECT_FALSE(keeper.isKept(2));
 }
+
+struct KeptCase
+{
+    const char *name;
+    int closeUndo;
+    int closed; // tabs closed, the oldest first
+    int kept;   // of them, the newest this many keep their views
+};
+
+void PrintTo(const KeptCase &keptCase, std::ostream *out)
+{
+    *out << keptCase.name;
+}
+
+class KeptViewsTest : public CloseUndoTabManagerTest, public ::testing::WithParamInterface<KeptCase>
+{
+};
+
+TEST_P(KeptViewsTest, OnlyTabsCloseUndoCanGiveBackKeepTheirViews)
+{
+    const KeptCase &c = GetParam();
+    setNumber("CloseUndo", c.closeUndo);
+    const int slotCount = c.closed + 1; // and one tab stays open
+    for (int slot = 2; slot <= slotCount; ++slot)
+        tabs().NewTab();
+    for (int slot = 1; slot <= c.closed; ++slot)
+        closeTabOf(slot);
+    ASSERT_EQ(tabs().model().count(), 1);
+
+    QList<int> expected;
+    for (int slot = c.closed - c.kept + 1; slot <= slotCount; ++slot)
+        expected << slot;
+    const auto alive = [&] {
+        QList<int> slotsWithViews;
+        for (int slot = 1; slot <= slotCount; ++slot)
+            if (factory.view(slot))
+                slotsWithViews << slot;
+        return slotsWithViews;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive() == expected; }, 2000))
+        << "views left: " << alive().size() << " of " << slotCount << ", expected "
+        << expected.size();
+    EXPECT_EQ(list->entries().size(), c.kept);
+    if (c.kept > 0) {
+        EXPECT_EQ(list->entries().constFirst().slot, expected.constFirst());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptViewsTest,
+                         ::testing::Values(KeptCase{"UndoOff", 0, 3, 0},
+                                           KeptCase{"UndoOn", 1, 3, 3},
+                                           KeptCase{"UndoOnPastItsBound", 1,
+                                                    TabManager::kKeptHiddenViews + 2,
+                                                    TabManager::kKeptHiddenViews}),
+                         CaseName());
 
 } // namespace

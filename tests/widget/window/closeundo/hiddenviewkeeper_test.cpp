@@ -90,6 +90,17 @@ TEST_F(HiddenViewKeeperTest, ALateWakeTakesBothStepsAtOnce)
     EXPECT_EQ(lifecycleCalls(*view), (QStringList{"Lifecycle Frozen", "Lifecycle Discarded"}));
 }
 
+TEST_F(HiddenViewKeeperTest, WithoutADelayTheViewFreezesAsItIsHidden)
+{
+    auto keeper = makeKeeper(0ms, 300s);
+    FakeBrowserView *view = makeView(2);
+
+    keeper->viewHidden(2, view);
+
+    EXPECT_EQ(lifecycleCalls(*view), QStringList{"Lifecycle Frozen"})
+        << "before any event could run one more of the page's timers";
+}
+
 TEST_F(HiddenViewKeeperTest, TheRealTimerTakesTheSteps)
 {
     HiddenViewKeeper keeper(0ms, 10ms);

@@ -3,12 +3,15 @@
 
 #include "brivane/window/layout/viewarea.h"
 #include "brivane/window/tabs/tabstrip.h"
+#include "brivane/window/tabs/tabwidthrule.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
 #include <QTest>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -159,6 +162,48 @@ TEST_F(MainLayoutTest, FullScreenGivesBackTheWindowItHad)
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->geometry(), before);
 }
+
+class FullScreenExitTest : public MainLayoutTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FullScreenExitTest, ExitKeepsThePlaceTheWindowHadBefore)
+{
+    const bool maximized = GetParam();
+    start();
+    window->show();
+    window->setGeometry(100, 80, 700, 500);
+    if (maximized)
+        window->showMaximized();
+    QCoreApplication::processEvents();
+    const QRect before(window->pos(), window->size());
+    window->ToggleFullScreen();
+    ASSERT_TRUE(window->isFullScreenMode());
+    ASSERT_NE(QRect(window->pos(), window->size()), before);
+
+    window->Exit();
+    ASSERT_TRUE(window->endingFlag());
+
+    const auto stored = [this](NumberSetting setting) {
+        return configuration->read(setting).value.value_or(-1);
+    };
+    if (maximized) {
+        EXPECT_EQ(stored(Settings::WindowState), 2);
+        return;
+    }
+    EXPECT_EQ(stored(Settings::WindowState), 0);
+    EXPECT_EQ(QRect(stored(Settings::WindowLeft), stored(Settings::WindowTop),
+                    stored(Settings::WindowWidth), stored(Settings::WindowHeight)),
+              QRect(TabWidthRule::twipsFromPixels(before.x()),
+                    TabWidthRule::twipsFromPixels(before.y()),
+                    TabWidthRule::twipsFromPixels(before.width()),
+                    TabWidthRule::twipsFromPixels(before.height())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullScreenExitTest, ::testing::Values(false, true),
+                         [](const auto &maximized) {
+                             return std::string(maximized.param ? "Maximized" : "Normal");
+                         });
 
 TEST_F(MainLayoutTest, BossKeyMinimisesUnderAnotherCaptionUntilTheNextTitle)
 {
