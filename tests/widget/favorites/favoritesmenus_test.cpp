@@ -12,6 +12,7 @@
 #include "common/favorites/organizefavoritesdialog.h"
 #include "tests/support/testdirs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,50 @@ TEST(OrganizeFavoritesDialog, NewFolderRenameMoveAndDeleteToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Work")));
     EXPECT_TRUE(QFile::exists(dirs.root() + QStringLiteral("/data/Trash/files/Work/New.url")));
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+// The text the accessibility service reads of an entry or a button: what is
+// drawn, with an access key's "&" taken out.
+QString shownText(QWidget *container, const QObject *entry)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(container);
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        const auto *button = qobject_cast<const QToolButton *>(child->object());
+        if (child->object() == entry || (button && button->defaultAction() == entry))
+            return child->text(QAccessible::Name);
+    }
+    return QStringLiteral("<not shown>");
+}
+
+TEST(FavoritesFolderMenu, AnAmpersandInANameIsShownNotTakenAsAnAccessKey)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/Cats & Dogs/Tom & Jerry.url"),
+                   shortcut("https://tj/"));
+    dirs.writeFile(QStringLiteral("Favorites/Links/R&D.url"), shortcut("https://rd/"));
+    QMenu top;
+    FavoritesFolderMenu folders(root, &top);
+    Q_EMIT top.aboutToShow();
+    ASSERT_EQ(top.actions().size(), 2);
+    EXPECT_EQ(shownText(&top, top.actions().at(0)), QStringLiteral("Cats & Dogs"));
+    QMenu *sub = top.actions().at(0)->menu();
+    ASSERT_NE(sub, nullptr);
+    Q_EMIT sub->aboutToShow();
+    ASSERT_EQ(sub->actions().size(), 1);
+    EXPECT_EQ(shownText(sub, sub->actions().at(0)), QStringLiteral("Tom & Jerry"));
+
+    LinksBar bar;
+    bar.BuildLinksBar(root + QStringLiteral("/Links"));
+    bar.show();
+    QAction *button = bar.button(QStringLiteral("Key2"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(shownText(&bar, button), QStringLiteral("R&D"));
+    QSignalSpy chosen(&bar, &LinksBar::addressChosen);
+    button->trigger();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("https://rd/"));
 }
 
 } // namespace
