@@ -228,8 +228,9 @@ void FavoritesPage::renameSelected()
 {
     if (m_selectedPath.isEmpty())
         return;
-    const std::optional<QString> answer = m_prompts.askName(
-        QStringLiteral("Please input New FileName"), QStringLiteral("Rename"), m_selectedName);
+    const std::optional<QString> answer =
+        m_prompts.askName(QStringLiteral("Please input New FileName"), QStringLiteral("Rename"),
+                          InternetShortcut::shownName(m_selectedName));
     if (!answer || answer->isEmpty())
         return;
     // The answer names the entry as typed, extension included, but stays a

@@ -190,7 +190,7 @@ void readInto(const QString &path, BookmarkNode &node, int depth)
              folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, sort)) {
             BookmarkNode child;
             child.folder = true;
-            child.title = name;
+            child.title = InternetShortcut::shownName(name);
             readInto(path + QLatin1Char('/') + name, child, depth + 1);
             node.children.push_back(std::move(child));
         }
@@ -198,7 +198,7 @@ void readInto(const QString &path, BookmarkNode &node, int depth)
         if (!InternetShortcut::isShortcut(name))
             continue;
         BookmarkNode link;
-        link.title = name.chopped(InternetShortcut::kExtension.size());
+        link.title = InternetShortcut::shownName(name.chopped(InternetShortcut::kExtension.size()));
         link.url = InternetShortcut::url(path + QLatin1Char('/') + name);
         node.children.push_back(std::move(link));
     }

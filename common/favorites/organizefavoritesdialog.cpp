@@ -97,9 +97,9 @@ void OrganizeFavoritesDialog::renameChosen()
     if (path == m_root)
         return;
     const QFileInfo info(path);
-    const std::optional<QString> name =
-        m_prompts.askName(tr2("Rename"), tr2("Name:"), info.fileName());
-    if (!name || name->trimmed().isEmpty() || *name == info.fileName())
+    const QString shown = InternetShortcut::shownName(info.fileName());
+    const std::optional<QString> name = m_prompts.askName(tr2("Rename"), tr2("Name:"), shown);
+    if (!name || name->trimmed().isEmpty() || *name == shown)
         return;
     const QString target =
         info.absolutePath() + QLatin1Char('/') + InternetShortcut::safeFileName(*name);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,52 @@ TEST(BookmarkHtml, ImportNeverReplacesWhatIsThere)
               QStringLiteral("a"));
 }
 
+// Names that begin with a dot are not hidden files: a listing that passes
+// hidden entries over (as the menus, the side bar and the organize dialog do)
+// still finds them, and the export gives the names back as they came in.
+TEST(BookmarkHtml, NamesWithALeadingDotStayVisibleAndComeBack)
+{
+    const BookmarkNode tree = folder(
+        QString(), {folder(QStringLiteral(".NET Blog"),
+                           {link(QStringLiteral("plain"), QStringLiteral("https://blog/2")),
+                            link(QStringLiteral(".hidden?"), QStringLiteral("https://blog/1"))}),
+                    link(QStringLiteral(".NET"), QStringLiteral("https://dotnet/")),
+                    link(QStringLiteral("\u200Bguarded"), QStringLiteral("https://guarded/"))});
+    TestDirs dirs;
+    const QString favorites = dirs.root() + QStringLiteral("/Favorites");
+    const BookmarkHtml::ImportResult result = BookmarkHtml::writeToFolder(tree, favorites);
+    EXPECT_EQ(result.shortcuts, 4);
+    EXPECT_EQ(result.failed, 0);
+
+    const auto visible = QDir::AllEntries | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(favorites).entryList(visible).size(), 3);
+    EXPECT_EQ(QDir(favorites).entryList(visible | QDir::Hidden).size(), 3);
+    EXPECT_EQ(QDir(favorites + QStringLiteral("/\u200B.NET Blog")).entryList(visible).size(), 2);
+    EXPECT_TRUE(BookmarkHtml::readFolder(favorites) == tree)
+        << BookmarkHtml::write(BookmarkHtml::readFolder(favorites)).toStdString();
+}
+
+// A renamed "../evil" stays a visible name inside its folder.
+TEST(BookmarkHtml, ATitleNeverLeavesItsFolder)
+{
+    TestDirs dirs;
+    const QString box = dirs.root() + QStringLiteral("/box");
+    const QString favorites = box + QStringLiteral("/Favorites");
+    const BookmarkNode tree =
+        folder(QString(), {folder(QStringLiteral("../up"),
+                                  {link(QStringLiteral("../evil"), QStringLiteral("https://e/"))}),
+                           link(QStringLiteral(".."), QStringLiteral("https://dots/"))});
+    EXPECT_EQ(BookmarkHtml::writeToFolder(tree, favorites).shortcuts, 2);
+    EXPECT_EQ(QDir(box).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Favorites")});
+    const BookmarkNode back = BookmarkHtml::readFolder(favorites);
+    ASSERT_EQ(back.children.size(), 2u);
+    EXPECT_EQ(back.children[0].title, QStringLiteral(".._up"));
+    ASSERT_EQ(back.children[0].children.size(), 1u);
+    EXPECT_EQ(back.children[0].children[0].title, QStringLiteral(".._evil"));
+    EXPECT_EQ(back.children[1].title, QStringLiteral("_"));
+}
+
 TEST(BookmarkHtml, BrokenInputGivesWhatCanBeRead)
 {
     const char *inputs[] = {"",
@@ -191,6 +238,40 @@ TEST(BookmarkHtml, BrokenInputGivesWhatCanBeRead)
         ++depth;
     EXPECT_LE(depth, BookmarkHtml::kMaxDepth + 1);
     EXPECT_EQ(countLinks(root), 1);
+}
+
+// Names are cut to what a file name holds (255 bytes of UTF-8) on a
+// character boundary: long names in other scripts are imported, not dropped.
+TEST(BookmarkHtml, LongNamesInAnyScriptAreCutToFitNotDropped)
+{
+    const QString cjk(200, QChar(0x4E2D));
+    const QString emoji = QStringLiteral("😀").repeated(100);
+    const BookmarkNode tree = folder(
+        QString(),
+        {folder(QString(150, QChar(0x6587)), {link(cjk, QStringLiteral("https://in/1")),
+                                              link(emoji, QStringLiteral("https://in/2"))}),
+         link(cjk, QStringLiteral("https://top/1")), link(cjk, QStringLiteral("https://top/2")),
+         link(emoji, QStringLiteral("https://top/3"))});
+    TestDirs dirs;
+    const QString favorites = dirs.root() + QStringLiteral("/Favorites");
+    const BookmarkHtml::ImportResult result = BookmarkHtml::writeToFolder(tree, favorites);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(result.shortcuts, 5);
+    EXPECT_EQ(result.folders, 1);
+
+    // 251 bytes for the name before ".url", 247 before " (2).url": 83 and
+    // 82 CJK characters of 3 bytes, 62 emoji of 4.
+    const BookmarkNode back = BookmarkHtml::readFolder(favorites);
+    ASSERT_EQ(back.children.size(), 4u);
+    EXPECT_EQ(back.children[0].title, QString(85, QChar(0x6587)));
+    EXPECT_EQ(back.children[1].title, cjk.left(82) + QStringLiteral(" (2)"));
+    EXPECT_EQ(back.children[2].title, cjk.left(83));
+    EXPECT_EQ(back.children[3].title, QStringLiteral("😀").repeated(62)) << "no emoji cut in half";
+    ASSERT_EQ(back.children[0].children.size(), 2u);
+    EXPECT_EQ(InternetShortcut::url(favorites + QLatin1Char('/') + back.children[0].title +
+                                    QLatin1Char('/') + back.children[0].children[1].title +
+                                    QStringLiteral(".url")),
+              QStringLiteral("https://in/2"));
 }
 
 } // namespace

@@ -21,16 +21,49 @@ TEST(InternetShortcut, SafeNamesStayInTheirFolder)
         QString safe;
     } cases[] = {
         {QStringLiteral("Debian"), QStringLiteral("Debian")},
-        {QStringLiteral("../../etc/passwd"), QStringLiteral(".._.._etc_passwd")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("\u200B.._.._etc_passwd")},
         {QStringLiteral(".."), QStringLiteral("_")},
         {QStringLiteral("."), QStringLiteral("_")},
         {QStringLiteral("   "), QStringLiteral("_")},
         {QStringLiteral("tab\there\nnew"), QStringLiteral("tab_here_new")},
-        {QString(300, QLatin1Char('x')), QString(200, QLatin1Char('x'))},
         {QStringLiteral("中文 ☃"), QStringLiteral("中文 ☃")},
+        // A leading dot would hide the file: an invisible guard goes first,
+        // and a name that starts with the guard already gets a second one.
+        {QStringLiteral(".NET"), QStringLiteral("\u200B.NET")},
+        {QStringLiteral("  .NET Blog"), QStringLiteral("\u200B.NET Blog")},
+        {QStringLiteral("\u200Bzero"), QStringLiteral("\u200B\u200Bzero")},
+        {QStringLiteral("a.b."), QStringLiteral("a.b.")},
+        // Cut to 255 bytes of UTF-8 on a character boundary, not to 200 characters.
+        {QString(300, QLatin1Char('x')), QString(255, QLatin1Char('x'))},
+        {QString(200, QChar(0x4E2D)), QString(85, QChar(0x4E2D))},
+        {QStringLiteral("🚀").repeated(100), QStringLiteral("🚀").repeated(63)},
+        {QStringLiteral("e\u0301").repeated(100), QStringLiteral("e\u0301").repeated(85)},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(InternetShortcut::safeFileName(c.name), c.safe) << c.name.toStdString();
+    for (const auto &c : cases) {
+        const QString safe = InternetShortcut::safeFileName(c.name);
+        EXPECT_EQ(safe, c.safe) << c.name.toStdString();
+        EXPECT_LE(safe.toUtf8().size(), InternetShortcut::kMaxFileNameBytes);
+        EXPECT_FALSE(safe.startsWith(QLatin1Char('.'))) << c.name.toStdString();
+    }
+    EXPECT_EQ(InternetShortcut::shownName(QStringLiteral("\u200B.NET")), QStringLiteral(".NET"));
+    EXPECT_EQ(InternetShortcut::shownName(QStringLiteral("\u200B\u200Bzero")),
+              QStringLiteral("\u200Bzero"));
+    EXPECT_EQ(InternetShortcut::shownName(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+TEST(InternetShortcut, FreeNamesFitTheFileSystemWithNumberAndExtension)
+{
+    TestDirs dirs;
+    const QString folder = dirs.root();
+    const QString longName(120, QChar(0x4E2D)); // 360 bytes
+    for (int i = 0; i < 3; ++i) {
+        const QString path = InternetShortcut::freePath(folder, longName);
+        const QString fileName = path.mid(folder.size() + 1);
+        EXPECT_LE(fileName.toUtf8().size(), InternetShortcut::kMaxFileNameBytes) << i;
+        EXPECT_TRUE(fileName.endsWith(i == 0 ? QStringLiteral(".url")
+                                             : QStringLiteral(" (%1).url").arg(i + 1)));
+        ASSERT_TRUE(InternetShortcut::writeNew(path, QStringLiteral("https://long/"))) << i;
+    }
 }
 
 TEST(InternetShortcut, WritesNewFilesOnlyAndReadsThemBack)

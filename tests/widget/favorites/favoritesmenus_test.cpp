@@ -244,6 +244,51 @@ TEST(OrganizeFavoritesDialog, NewFolderRenameMoveAndDeleteToTheTrash)
     qputenv("XDG_DATA_HOME", oldData);
 }
 
+// A name given in the dialog never hides its entry nor leaves the folder:
+// the tree (which passes hidden files over) shows it, and the rename box
+// offers the name as it was given.
+TEST(OrganizeFavoritesDialog, RenamedEntriesStayInTheTreeAndInTheFolder)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/box/Favorites");
+    dirs.writeFile(QStringLiteral("box/Favorites/Old.url"), shortcut("https://old/"));
+    OrganizeFavoritesDialog dialog(root);
+    QString answer;
+    QString offered;
+    dialog.setPrompts({[&](const QString &, const QString &, const QString &first) {
+                           offered = first;
+                           return std::optional(answer);
+                       },
+                       [](const QString &) { return false; }});
+    const struct
+    {
+        QString typed;
+        QString shown;
+    } renames[] = {
+        {QStringLiteral(".NET.url"), QStringLiteral(".NET.url")},
+        {QStringLiteral("../evil.url"), QStringLiteral(".._evil.url")},
+        {QStringLiteral("Back.url"), QStringLiteral("Back.url")},
+    };
+    QString current = root + QStringLiteral("/Old.url");
+    QString before = QStringLiteral("Old.url");
+    for (const auto &rename : renames) {
+        SCOPED_TRACE(rename.typed.toStdString());
+        dialog.tree()->setCurrentItem(dialog.tree()->itemForPath(current));
+        answer = rename.typed;
+        dialog.renameChosen();
+        EXPECT_EQ(offered, before);
+        const QTreeWidgetItem *top = dialog.tree()->topLevelItem(0);
+        ASSERT_EQ(top->childCount(), 1);
+        current = top->child(0)->data(0, FavoritesTreeWidget::kPathRole).toString();
+        EXPECT_EQ(QFileInfo(current).absolutePath(), root);
+        EXPECT_EQ(InternetShortcut::shownName(top->child(0)->text(0)), rename.shown);
+        before = rename.shown;
+    }
+    EXPECT_EQ(QDir(dirs.root() + QStringLiteral("/box"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Favorites")});
+}
+
 // The text the accessibility service reads of an entry or a button: what is
 // drawn, with an access key's "&" taken out.
 QString shownText(QWidget *container, const QObject *entry)
