@@ -6,6 +6,7 @@
 #include "brivane/window/favorites/linksbar.h"
 #include "brivane/window/favorites/tallmenu.h"
 #include "common/favorites/addfavoritedialog.h"
+#include "common/favorites/bookmarkimport.h"
 #include "common/favorites/favoritestreewidget.h"
 #include "common/favorites/folderpicker.h"
 #include "common/favorites/internetshortcut.h"
@@ -331,6 +332,22 @@ TEST(FavoritesFolderMenu, AnAmpersandInANameIsShownNotTakenAsAnAccessKey)
     button->trigger();
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("https://rd/"));
+}
+
+TEST(BookmarkImport, FailureTextNamesWhatFailed)
+{
+    const QString folder = QStringLiteral("/fav");
+    BookmarkHtml::ImportResult result;
+    EXPECT_TRUE(BookmarkImport::failureText(result, folder).isEmpty());
+    result.failed = 14;
+    for (int i = 1; i <= 12; ++i)
+        result.failedNames << QStringLiteral("Name %1").arg(i);
+    const QStringList lines = BookmarkImport::failureText(result, folder).split(u'\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.first(), QStringLiteral("14 favorites could not be imported into /fav:"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Name 1"));
+    EXPECT_EQ(lines.at(10), QStringLiteral("Name 10"));
+    EXPECT_EQ(lines.last(), QStringLiteral("... and 2 more"));
 }
 
 } // namespace
