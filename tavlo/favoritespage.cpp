@@ -220,7 +220,9 @@ void FavoritesPage::deleteSelected()
     const QString question = QStringLiteral("Move \"%1\" to the trash?").arg(m_selectedName);
     if (!m_prompts.confirm(question))
         return;
-    Trash::moveToTrash(m_selectedPath);
+    if (!Trash::moveToTrash(m_selectedPath))
+        m_prompts.showError(QStringLiteral("\"%1\" could not be moved to the trash.")
+                                .arg(InternetShortcut::shownName(m_selectedName)));
     rebuild(m_folder);
 }
 

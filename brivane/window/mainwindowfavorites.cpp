@@ -171,9 +171,11 @@ void MainWindow::ExportFavorites()
                     QStringLiteral(".htm"));
     if (chosen.isEmpty())
         return;
+    const QByteArray html = BookmarkHtml::write(BookmarkHtml::readFolder(favoritesFolder()));
     QSaveFile file(chosen);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(BookmarkHtml::write(BookmarkHtml::readFolder(favoritesFolder())));
-        file.commit();
-    }
+    if (file.open(QIODevice::WriteOnly) && file.write(html) == html.size() && file.commit())
+        return;
+    warn(this, m_language,
+         m_language.LangText(QStringLiteral("Cannot write %1")).arg(chosen) + QLatin1Char('\n') +
+             file.errorString());
 }

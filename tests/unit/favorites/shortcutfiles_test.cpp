@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,55 @@ TEST(Trash, MovesIntoTheHomeTrashWithItsRecord)
 
     EXPECT_FALSE(Trash::moveToTrash(QString()));
     EXPECT_FALSE(Trash::moveToTrash(dirs.root() + QStringLiteral("/missing")));
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A folder on another file system than the trash cannot be renamed into
+// it: it is copied there, links as links, and then removed.
+TEST(Trash, MovesAFolderFromAnotherFileSystemByCopying)
+{
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/brivane-trash-XXXXXX"));
+    TestDirs dirs;
+    struct stat here
+    {
+    }, there{};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(dirs.root()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dirs.root() + QStringLiteral("/data")).toUtf8());
+    const QString folder = elsewhere.path() + QStringLiteral("/Old favorites");
+    QDir().mkpath(folder + QStringLiteral("/Inner"));
+    QFile shortcut(folder + QStringLiteral("/Inner/a.url"));
+    ASSERT_TRUE(shortcut.open(QIODevice::WriteOnly));
+    shortcut.write("[InternetShortcut]\r\nURL=https://a/\r\n");
+    shortcut.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("Inner/a.url"), folder + QStringLiteral("/link.url")));
+
+    EXPECT_TRUE(Trash::moveToTrash(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    const QString trashed = dirs.root() + QStringLiteral("/data/Trash/files/Old favorites");
+    EXPECT_EQ(InternetShortcut::url(trashed + QStringLiteral("/Inner/a.url")),
+              QStringLiteral("https://a/"));
+    EXPECT_EQ(QFileInfo(trashed + QStringLiteral("/link.url")).symLinkTarget(),
+              trashed + QStringLiteral("/Inner/a.url"));
+    EXPECT_TRUE(
+        QFile::exists(dirs.root() + QStringLiteral("/data/Trash/info/Old favorites.trashinfo")));
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A name that fills a file name still fits the trash's info file beside it.
+TEST(Trash, ALongNameFitsTheTrash)
+{
+    TestDirs dirs;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dirs.root() + QStringLiteral("/data")).toUtf8());
+    const QString name = InternetShortcut::safeFileName(QString(100, QChar(0x4E2D)));
+    ASSERT_EQ(name.toUtf8().size(), 255);
+    QDir().mkpath(dirs.root() + QLatin1Char('/') + name);
+    EXPECT_TRUE(Trash::moveToTrash(dirs.root() + QLatin1Char('/') + name));
+    EXPECT_FALSE(QFileInfo::exists(dirs.root() + QLatin1Char('/') + name));
     qputenv("XDG_DATA_HOME", oldData);
 }
 

@@ -334,6 +334,60 @@ TEST(FavoritesFolderMenu, AnAmpersandInANameIsShownNotTakenAsAnAccessKey)
     EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("https://rd/"));
 }
 
+// OK that cannot write the shortcut (its folder went away meanwhile) says so
+// and keeps the dialog open with the name, instead of closing as if it had.
+TEST(AddFavoriteDialog, AFailedWriteIsShownAndTheDialogStaysOpen)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/Gone/.keep"), "");
+    AddFavoriteDialog dialog(root, QStringLiteral("https://page/"), QStringLiteral("Page"));
+    QStringList errors;
+    dialog.setShowError([&](const QString &text) { errors << text; });
+    dialog.show();
+    dialog.folders()->setCurrentItem(dialog.folders()->topLevelItem(0)->child(0));
+    ASSERT_TRUE(QDir(root + QStringLiteral("/Gone")).removeRecursively());
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(root + QStringLiteral("/Gone/Page.url")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.writtenPath().isEmpty());
+
+    dialog.folders()->setCurrentItem(dialog.folders()->topLevelItem(0));
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.writtenPath(), root + QStringLiteral("/Page.url"));
+}
+
+TEST(OrganizeFavoritesDialog, ADeleteThatFailsIsShown)
+{
+    TestDirs dirs;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    // The trash cannot be made where a file stands.
+    dirs.writeFile(QStringLiteral("data/Trash"), "a file, not a folder");
+    qputenv("XDG_DATA_HOME", (dirs.root() + QStringLiteral("/data")).toUtf8());
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/.NET.url"), shortcut("https://x/"));
+    QFile::rename(root + QStringLiteral("/.NET.url"), root + QStringLiteral("/\u200B.NET.url"));
+    OrganizeFavoritesDialog dialog(root);
+    QStringList errors;
+    dialog.setPrompts(
+        {[](const QString &, const QString &, const QString &) { return std::optional<QString>(); },
+         [](const QString &) { return true; }});
+    dialog.setShowError([&](const QString &text) { errors << text; });
+    dialog.tree()->setCurrentItem(
+        dialog.tree()->itemForPath(root + QStringLiteral("/\u200B.NET.url")));
+    dialog.deleteChosen();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("\n.NET.url")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/\u200B.NET.url")));
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
 TEST(BookmarkImport, FailureTextNamesWhatFailed)
 {
     const QString folder = QStringLiteral("/fav");

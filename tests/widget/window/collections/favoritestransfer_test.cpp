@@ -47,6 +47,21 @@ protected:
     int progressMaximum = 0;
 };
 
+TEST_F(FavoritesTransferTest, ExportIntoAPlaceThatCannotBeWrittenSaysSo)
+{
+    start();
+    const QString missing = dirs.root() + QStringLiteral("/no such folder/Book.htm");
+    const QStringList shown = run(&MainWindow::ExportFavorites, missing);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Cannot write ") + missing))
+        << shown.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    const QString written = dirs.root() + QStringLiteral("/Book.htm");
+    EXPECT_TRUE(run(&MainWindow::ExportFavorites, written).isEmpty());
+    EXPECT_TRUE(QFileInfo(written).size() > 0);
+}
+
 TEST_F(FavoritesTransferTest, ImportSaysWhatCouldNotBeReadOrWritten)
 {
     start();
