@@ -220,7 +220,9 @@ void FavoritesPage::deleteSelected()
     const QString question = QStringLiteral("Move \"%1\" to the trash?").arg(m_selectedName);
     if (!m_prompts.confirm(question))
         return;
-    Trash::moveToTrash(m_selectedPath);
+    if (!Trash::moveToTrash(m_selectedPath))
+        m_prompts.showError(QStringLiteral("\"%1\" could not be moved to the trash.")
+                                .arg(InternetShortcut::shownName(m_selectedName)));
     rebuild(m_folder);
 }
 
@@ -228,8 +230,9 @@ void FavoritesPage::renameSelected()
 {
     if (m_selectedPath.isEmpty())
         return;
-    const std::optional<QString> answer = m_prompts.askName(
-        QStringLiteral("Please input New FileName"), QStringLiteral("Rename"), m_selectedName);
+    const std::optional<QString> answer =
+        m_prompts.askName(QStringLiteral("Please input New FileName"), QStringLiteral("Rename"),
+                          InternetShortcut::shownName(m_selectedName));
     if (!answer || answer->isEmpty())
         return;
     // The answer names the entry as typed, extension included, but stays a

@@ -1,5 +1,7 @@
 #include "brivane/commands/menuitemarray.h"
 
+#include "brivane/commands/menutext.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -21,7 +23,8 @@ void MenuItemArray::rebuild(const QStringList &captions)
     m_elements.resize(1);
     for (const QString &text : captions) {
         const auto index = static_cast<int>(m_elements.size());
-        QAction *entry = m_menu->addAction(text);
+        QAction *entry = m_menu->addAction(MenuText::literal(text));
+        entry->setData(text);
         entry->setObjectName(m_name);
         connect(entry, &QAction::triggered, this, [this, index] { Q_EMIT clicked(index); });
         m_elements.append(entry);
@@ -32,5 +35,5 @@ void MenuItemArray::rebuild(const QStringList &captions)
 QString MenuItemArray::caption(int index) const
 {
     const QAction *entry = m_elements.value(index);
-    return entry ? entry->text() : QString();
+    return entry ? entry->data().toString() : QString();
 }

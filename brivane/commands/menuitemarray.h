@@ -2,7 +2,8 @@
 // A menu's run of entries that stand for stored or found items: element 0 is
 // a template, hidden once real entries exist; a rebuild removes elements 1
 // and up and appends one entry per item at the end of the menu. A click on
-// element n raises clicked(n).
+// element n raises clicked(n). The items are files' names: a "&" in them is
+// shown, not taken as an access key.
 
 #include <QList>
 #include <QObject>
@@ -22,6 +23,7 @@ public:
     // Elements, the template included.
     int count() const { return static_cast<int>(m_elements.size()); }
     QAction *element(int index) const { return m_elements.value(index); }
+    // The caption an element was made with (its shown text has "&" doubled).
     QString caption(int index) const;
 
 Q_SIGNALS:

@@ -88,6 +88,9 @@ void LumoGroupsDialog::buildControls()
     m_files->setMinimumSize(180, 240);
     m_addresses->setMinimumSize(320, 200);
 
+    // The highlighted group is always the one shown, however it was chosen:
+    // by the mouse, or by the arrow keys, Home, End or a typed letter.
+    connect(m_files, &QListWidget::currentItemChanged, this, &LumoGroupsDialog::selectGroup);
     connect(m_files, &QListWidget::itemClicked, this, &LumoGroupsDialog::selectGroup);
     connect(newGroup, &QPushButton::clicked, this, &LumoGroupsDialog::handleNewGroup);
     connect(delGroup, &QPushButton::clicked, this, &LumoGroupsDialog::handleDelGroup);
@@ -115,7 +118,6 @@ void LumoGroupsDialog::load()
         if (QDir::cleanPath(m_folder + QLatin1Char('/') + file->text())
                 .compare(wanted, Qt::CaseInsensitive) == 0) {
             m_files->setCurrentItem(file);
-            selectGroup(file);
             break;
         }
     }
@@ -156,9 +158,12 @@ void LumoGroupsDialog::selectGroup(QListWidgetItem *file)
 {
     if (!file)
         return;
+    const QString path = m_folder + QLatin1Char('/') + file->text();
+    if (m_loaded && path == m_loadedPath)
+        return;
     saveLoaded();
     m_addresses->clear();
-    m_loadedPath = m_folder + QLatin1Char('/') + file->text();
+    m_loadedPath = path;
     m_addresses->addItems(GroupFile::entries(m_loadedPath));
     m_loaded = true;
 }
@@ -188,10 +193,13 @@ void LumoGroupsDialog::handleDelGroup()
     if (path.isEmpty())
         return;
     QFile::remove(path);
-    if (path == m_loadedPath)
+    // Forgotten before the list is read again, so no change of the
+    // highlight can write the deleted group back.
+    if (path == m_loadedPath) {
+        m_loaded = false;
         m_addresses->clear();
+    }
     refreshFiles();
-    m_loaded = false;
 }
 
 void LumoGroupsDialog::handleAdd()

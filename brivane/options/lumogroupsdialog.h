@@ -1,7 +1,8 @@
 #pragma once
 // The groups dialog `LumoGroups`: the group files of the groups folder on the
 // left, the addresses of the chosen group on the right. It edits the files
-// themselves: choosing another group saves the one shown first, and Close
+// themselves: choosing another group (by mouse or keyboard: the highlighted
+// group is always the one shown) saves the one shown first, and Close
 // saves it too, changed or not; DelGroup deletes the chosen file at once and
 // forgets it, so it is not written back.
 //

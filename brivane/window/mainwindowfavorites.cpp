@@ -16,6 +16,7 @@
 #include "common/appsettings/userfolders.h"
 #include "common/favorites/addfavoritedialog.h"
 #include "common/favorites/bookmarkhtml.h"
+#include "common/favorites/bookmarkimport.h"
 #include "common/favorites/favoritesfolder.h"
 #include "common/favorites/internetshortcut.h"
 #include "common/favorites/organizefavoritesdialog.h"
@@ -30,6 +31,12 @@
 
 namespace {
 const QString kHtmlFilter = QStringLiteral("html|*.htm;*.html|All file|*.*");
+
+// Import and export say what they could not do, and nothing when all went well.
+void warn(QWidget *owner, UiLanguage &language, const QString &text)
+{
+    QMessageBox::warning(owner, language.LangText(QStringLiteral("Brivane 2001")), text);
+}
 } // namespace
 
 void MainWindow::createCollectionMenus()
@@ -143,10 +150,17 @@ void MainWindow::ImportFavorites()
                     RuntimePaths::programFolder(), kHtmlFilter, QString(), QStringLiteral(".htm"));
     if (chosen.isEmpty())
         return;
-    const std::optional<QByteArray> html = WholeFile::read(chosen);
-    if (!html)
+    const std::optional<QByteArray> html = WholeFile::read(chosen, BookmarkHtml::kMaxFileBytes);
+    if (!html) {
+        warn(this, m_language, m_language.LangText(QStringLiteral("Cannot read %1")).arg(chosen));
         return;
-    BookmarkHtml::writeToFolder(BookmarkHtml::parse(*html), favoritesFolder());
+    }
+    const auto translate = [this](const QString &text) { return m_language.LangText(text); };
+    const BookmarkHtml::ImportResult result =
+        BookmarkImport::run(this, *html, favoritesFolder(), translate);
+    const QString failures = BookmarkImport::failureText(result, favoritesFolder(), translate);
+    if (!failures.isEmpty())
+        warn(this, m_language, failures);
 }
 
 void MainWindow::ExportFavorites()
@@ -157,9 +171,11 @@ void MainWindow::ExportFavorites()
                     QStringLiteral(".htm"));
     if (chosen.isEmpty())
         return;
+    const QByteArray html = BookmarkHtml::write(BookmarkHtml::readFolder(favoritesFolder()));
     QSaveFile file(chosen);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(BookmarkHtml::write(BookmarkHtml::readFolder(favoritesFolder())));
-        file.commit();
-    }
+    if (file.open(QIODevice::WriteOnly) && file.write(html) == html.size() && file.commit())
+        return;
+    warn(this, m_language,
+         m_language.LangText(QStringLiteral("Cannot write %1")).arg(chosen) + QLatin1Char('\n') +
+             file.errorString());
 }

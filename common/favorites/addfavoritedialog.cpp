@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +28,10 @@ AddFavoriteDialog::AddFavoriteDialog(const QString &favoritesFolder, const QStri
     m_name->setObjectName(QStringLiteral("NameText"));
     m_name->setText(title.trimmed().isEmpty() ? address : title.simplified());
     m_askName = [this, tr] { return QInputDialog::getText(this, tr("New Folder"), tr("Name:")); };
+    m_cannotWrite = tr("Cannot write %1");
+    m_showError = [this, title = windowTitle()](const QString &text) {
+        QMessageBox::warning(this, title, text);
+    };
 
     auto *newFolder = new CoolButton(tr("&New Folder"), this);
     newFolder->setObjectName(QStringLiteral("NewFolderButton"));
@@ -73,7 +78,10 @@ void AddFavoriteDialog::handleOk()
         return;
     }
     const QString path = InternetShortcut::freePath(m_folders->currentFolder(), name);
-    if (InternetShortcut::writeNew(path, m_address))
-        m_written = path;
+    if (!InternetShortcut::writeNew(path, m_address)) {
+        m_showError(m_cannotWrite.arg(path));
+        return;
+    }
+    m_written = path;
     accept();
 }

@@ -2,7 +2,8 @@
 // The add-favorite dialog `AddFavorite`: a name (the page's title at first),
 // the folder to put the shortcut in, chosen in the favorites tree, and a
 // button that makes a new folder there. OK writes a new shortcut file; a
-// name that is taken gets " (2)" ..., so no favorite is replaced.
+// name that is taken gets " (2)" ..., so no favorite is replaced. When the
+// file cannot be written, the dialog says so and stays open.
 
 #include <QDialog>
 
@@ -20,11 +21,14 @@ public:
     using AskName = std::function<QString()>;
     // Looks up a caption's translation.
     using Translate = std::function<QString(const QString &)>;
+    // Shows a failure; a warning box by default.
+    using ShowError = std::function<void(const QString &)>;
 
     AddFavoriteDialog(const QString &favoritesFolder, const QString &address, const QString &title,
                       QWidget *parent = nullptr, const Translate &translate = {});
 
     void setAskName(AskName ask) { m_askName = std::move(ask); }
+    void setShowError(ShowError show) { m_showError = std::move(show); }
     // The shortcut that OK wrote; empty until then or when writing failed.
     QString writtenPath() const { return m_written; }
 
@@ -38,6 +42,8 @@ private:
     QString m_address;
     QString m_written;
     AskName m_askName;
+    ShowError m_showError;
+    QString m_cannotWrite;
     QLineEdit *m_name;
     FolderPicker *m_folders;
 };

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -52,19 +55,10 @@ QString escape(const QString &text)
     return result;
 }
 
-// A visible text: inner tags dropped, entities decoded, white space collapsed.
-QString visibleText(const QString &html)
+QString href(const QString &tag)
 {
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString text = html;
-    text.remove(tags);
-    return decodeEntities(text).simplified();
-}
-
-QString attribute(const QString &tag, const QString &name)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("\\s%1\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
+    static const QRegularExpression pattern(
+        QStringLiteral("\\shref\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(tag);
     if (!match.hasMatch())
@@ -75,67 +69,147 @@ QString attribute(const QString &tag, const QString &name)
     return QString();
 }
 
+// Tags after which a title whose closing tag is missing has surely ended.
+bool startsAnotherEntry(const QString &name)
+{
+    static const QStringList names{
+        QStringLiteral("a"),  QStringLiteral("h3"),  QStringLiteral("dt"), QStringLiteral("dd"),
+        QStringLiteral("dl"), QStringLiteral("/dl"), QStringLiteral("hr"), QStringLiteral("/h3")};
+    return names.contains(name);
+}
+
+// One walk through the text, from start to end: every character is looked
+// at a bounded number of times, however the tags are closed or not.
 class Reader
 {
 public:
-    explicit Reader(QString html) : m_html(std::move(html)) {}
+    Reader(QString html, const BookmarkHtml::Progress &progress)
+        : m_html(std::move(html)), m_progress(progress)
+    {}
 
     BookmarkNode read()
     {
-        BookmarkNode root;
-        root.folder = true;
-        std::vector<BookmarkNode *> open{&root};
-        BookmarkNode *pendingFolder = nullptr;
-        bool rootListSeen = false;
+        m_root.folder = true;
+        m_open = {&m_root};
         while (nextTag()) {
-            const QString name = m_tagName;
-            if (name == QLatin1String("h3")) {
-                BookmarkNode folder;
-                folder.folder = true;
-                folder.title = visibleText(textUntil(QStringLiteral("</h3")));
-                open.back()->children.push_back(std::move(folder));
-                pendingFolder = &open.back()->children.back();
-            } else if (name == QLatin1String("a")) {
-                BookmarkNode link;
-                link.url = attribute(m_tag, QStringLiteral("href"));
-                link.title = visibleText(textUntil(QStringLiteral("</a")));
-                if (!link.url.isEmpty())
-                    open.back()->children.push_back(std::move(link));
-                pendingFolder = nullptr;
-            } else if (name == QLatin1String("dl")) {
-                // The first list is the root's; a list after a folder's
-                // heading holds that folder's entries.
-                if (pendingFolder && open.size() < static_cast<size_t>(BookmarkHtml::kMaxDepth))
-                    open.push_back(pendingFolder);
-                else if (rootListSeen)
-                    open.push_back(open.back());
-                rootListSeen = true;
-                pendingFolder = nullptr;
-            } else if (name == QLatin1String("/dl")) {
-                if (open.size() > 1)
-                    open.pop_back();
-                pendingFolder = nullptr;
+            handleTag();
+            if (m_progress && m_position - m_reported >= kReportEvery) {
+                m_reported = m_position;
+                (void)m_progress(m_position, m_html.size());
             }
         }
-        return root;
+        finishTitle();
+        if (m_progress)
+            (void)m_progress(m_html.size(), m_html.size());
+        return std::move(m_root);
     }
 
 private:
-    // Moves to the next tag; m_tag is its whole text, m_tagName its lower-case name.
+    enum class Title { None, Link, Folder };
+    static constexpr qsizetype kReportEvery = 64 * 1024;
+
+    void handleTag()
+    {
+        const QString &name = m_tagName;
+        if (m_title != Title::None) {
+            if ((m_title == Title::Link && name == QLatin1String("/a")) ||
+                (m_title == Title::Folder && name == QLatin1String("/h3"))) {
+                finishTitle();
+                return;
+            }
+            // Other tags inside a title (<B>, <SPAN>) are not part of its text.
+            if (!startsAnotherEntry(name))
+                return;
+            finishTitle();
+        }
+        if (name == QLatin1String("h3")) {
+            BookmarkNode folder;
+            folder.folder = true;
+            m_open.back()->children.push_back(std::move(folder));
+            m_pendingFolder = &m_open.back()->children.back();
+            startTitle(Title::Folder);
+        } else if (name == QLatin1String("a")) {
+            m_url = href(m_tag);
+            m_pendingFolder = nullptr;
+            startTitle(Title::Link);
+        } else if (name == QLatin1String("dl")) {
+            // The first list is the root's; a list after a folder's
+            // heading holds that folder's entries.
+            if (m_pendingFolder && m_open.size() < static_cast<size_t>(BookmarkHtml::kMaxDepth))
+                m_open.push_back(m_pendingFolder);
+            else if (m_rootListSeen)
+                m_open.push_back(m_open.back());
+            m_rootListSeen = true;
+            m_pendingFolder = nullptr;
+        } else if (name == QLatin1String("/dl")) {
+            if (m_open.size() > 1)
+                m_open.pop_back();
+            m_pendingFolder = nullptr;
+        }
+    }
+
+    void startTitle(Title kind)
+    {
+        m_title = kind;
+        m_titleText.clear();
+    }
+
+    // The entry whose title was being read gets it: a heading its folder, a
+    // link its bookmark (one without an address is passed over).
+    void finishTitle()
+    {
+        const Title kind = std::exchange(m_title, Title::None);
+        if (kind == Title::None)
+            return;
+        const QString title = decodeEntities(m_titleText).simplified();
+        m_titleText.clear();
+        if (kind == Title::Folder) {
+            // Nothing was added since the heading: its folder is still the last child.
+            m_open.back()->children.back().title = title;
+        } else if (!m_url.isEmpty()) {
+            BookmarkNode link;
+            link.url = m_url;
+            link.title = title;
+            m_open.back()->children.push_back(std::move(link));
+        }
+    }
+
+    void keepText(qsizetype from, qsizetype to)
+    {
+        if (m_title != Title::None && to > from)
+            m_titleText += QStringView(m_html).mid(from, to - from);
+    }
+
+    // Moves to the next tag, keeping the text before it for a title being
+    // read; m_tag is the tag's whole text, m_tagName its lower-case name. A
+    // "<" not followed by a letter, "/" or "!" is text.
     bool nextTag()
     {
+        qsizetype textStart = m_position;
         while (true) {
             const qsizetype start = m_html.indexOf(QLatin1Char('<'), m_position);
-            if (start < 0)
+            if (start < 0 || start + 1 >= m_html.size()) {
+                keepText(textStart, m_html.size());
+                m_position = m_html.size();
                 return false;
-            if (m_html.mid(start, 4) == QLatin1String("<!--")) {
+            }
+            const QChar next = m_html.at(start + 1);
+            if (!next.isLetter() && next != QLatin1Char('/') && next != QLatin1Char('!')) {
+                m_position = start + 1;
+                continue;
+            }
+            keepText(textStart, start);
+            if (QStringView(m_html).mid(start, 4) == QLatin1String("<!--")) {
                 const qsizetype end = m_html.indexOf(QLatin1String("-->"), start + 4);
                 m_position = end < 0 ? m_html.size() : end + 3;
+                textStart = m_position;
                 continue;
             }
             const qsizetype end = m_html.indexOf(QLatin1Char('>'), start);
-            if (end < 0)
+            if (end < 0) {
+                m_position = m_html.size();
                 return false;
+            }
             m_tag = m_html.mid(start, end - start + 1);
             m_position = end + 1;
             qsizetype nameEnd = 1;
@@ -147,22 +221,20 @@ private:
         }
     }
 
-    // The text up to the closing tag (lower-case start given), which is skipped.
-    QString textUntil(const QString &closing)
-    {
-        const qsizetype end = m_html.indexOf(closing, m_position, Qt::CaseInsensitive);
-        if (end < 0)
-            return QString();
-        const QString text = m_html.mid(m_position, end - m_position);
-        const qsizetype close = m_html.indexOf(QLatin1Char('>'), end);
-        m_position = close < 0 ? m_html.size() : close + 1;
-        return text;
-    }
-
-    QString m_html;
+    const QString m_html;
+    const BookmarkHtml::Progress &m_progress;
     qsizetype m_position = 0;
+    qsizetype m_reported = 0;
     QString m_tag;
     QString m_tagName;
+
+    BookmarkNode m_root;
+    std::vector<BookmarkNode *> m_open;
+    BookmarkNode *m_pendingFolder = nullptr;
+    bool m_rootListSeen = false;
+    Title m_title = Title::None;
+    QString m_titleText;
+    QString m_url;
 };
 
 void writeChildren(const BookmarkNode &folder, int depth, QByteArray &out)
@@ -190,7 +262,7 @@ void readInto(const QString &path, BookmarkNode &node, int depth)
              folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, sort)) {
             BookmarkNode child;
             child.folder = true;
-            child.title = name;
+            child.title = InternetShortcut::shownName(name);
             readInto(path + QLatin1Char('/') + name, child, depth + 1);
             node.children.push_back(std::move(child));
         }
@@ -198,45 +270,141 @@ void readInto(const QString &path, BookmarkNode &node, int depth)
         if (!InternetShortcut::isShortcut(name))
             continue;
         BookmarkNode link;
-        link.title = name.chopped(InternetShortcut::kExtension.size());
+        link.title = InternetShortcut::shownName(name.chopped(InternetShortcut::kExtension.size()));
         link.url = InternetShortcut::url(path + QLatin1Char('/') + name);
         node.children.push_back(std::move(link));
     }
 }
 
-void writeInto(const BookmarkNode &node, const QString &path, BookmarkHtml::ImportResult &result)
+// The names a folder holds, read once, and the names given out since: a
+// free name is found without asking the file system again, and the numbers
+// of a name go on from the last one given, so 8,000 bookmarks of one title
+// do not try " (2)" upwards 8,000 times.
+class FolderNames
 {
-    for (const BookmarkNode &child : node.children) {
-        if (child.folder) {
-            QString target = path + QLatin1Char('/') + InternetShortcut::safeFileName(child.title);
-            const QFileInfo info(target);
-            if (info.exists() && (!info.isDir() || info.isSymLink()))
-                target = InternetShortcut::freePath(path, child.title, QString());
-            if (!QFileInfo(target).isDir()) {
-                if (!QDir().mkdir(target)) {
-                    ++result.failed;
-                    continue;
-                }
-                ++result.folders;
-            }
-            writeInto(child, target, result);
-            continue;
-        }
-        const QString title = child.title.isEmpty() ? child.url : child.title;
-        if (InternetShortcut::writeNew(InternetShortcut::freePath(path, title), child.url))
-            ++result.shortcuts;
-        else
-            ++result.failed;
+public:
+    explicit FolderNames(const QString &folder)
+    {
+        const QStringList names = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        m_taken = QSet<QString>(names.begin(), names.end());
     }
-}
+
+    bool taken(const QString &name) const { return m_taken.contains(name); }
+
+    // A name not in the folder: safeName + extension, else with " (2)" ...
+    QString take(const QString &safeName, const QString &extension)
+    {
+        int &next = m_next[safeName + QLatin1Char('/') + extension];
+        QString name;
+        do
+            name = InternetShortcut::numberedName(safeName, ++next, extension);
+        while (m_taken.contains(name));
+        m_taken.insert(name);
+        return name;
+    }
+
+private:
+    QSet<QString> m_taken;
+    QHash<QString, int> m_next;
+};
+
+class FolderWriter
+{
+public:
+    FolderWriter(const BookmarkHtml::Progress &progress, qint64 total)
+        : m_progress(progress), m_total(total)
+    {}
+
+    // False once the progress asked to stop.
+    bool writeInto(const BookmarkNode &node, const QString &path)
+    {
+        FolderNames names(path);
+        for (const BookmarkNode &child : node.children) {
+            if (child.folder ? !writeFolder(child, path, names) : !writeLink(child, path, names))
+                return false;
+        }
+        return true;
+    }
+
+    BookmarkHtml::ImportResult result;
+
+private:
+    bool writeFolder(const BookmarkNode &folder, const QString &path, FolderNames &names)
+    {
+        const QString safe = InternetShortcut::safeFileName(folder.title);
+        QString target = path + QLatin1Char('/') + safe;
+        // A folder of the same name takes the entries; a file of that name
+        // is left alone and the folder gets a free name.
+        const QFileInfo info(target);
+        const bool merge = names.taken(safe) && info.isDir() && !info.isSymLink();
+        if (!merge) {
+            target = path + QLatin1Char('/') + names.take(safe, QString());
+            if (!QDir().mkdir(target)) {
+                result.failed += 1 + static_cast<int>(BookmarkHtml::countEntries(folder));
+                result.failedNames << folder.title;
+                return advance(1 + BookmarkHtml::countEntries(folder));
+            }
+            ++result.folders;
+        }
+        if (!advance(1))
+            return false;
+        return writeInto(folder, target);
+    }
+
+    bool writeLink(const BookmarkNode &link, const QString &path, FolderNames &names)
+    {
+        const QString title = link.title.isEmpty() ? link.url : link.title;
+        const QString safe = InternetShortcut::safeFileName(title);
+        // Another program may make a file of the same name meanwhile: the
+        // next free name is tried then, a few times.
+        bool written = false;
+        for (int attempt = 0; attempt < 3 && !written; ++attempt) {
+            const QString target =
+                path + QLatin1Char('/') + names.take(safe, InternetShortcut::kExtension);
+            written = InternetShortcut::writeNew(target, link.url);
+            if (!written && !QFileInfo::exists(target))
+                break;
+        }
+        if (written) {
+            ++result.shortcuts;
+        } else {
+            ++result.failed;
+            result.failedNames << title;
+        }
+        return advance(1);
+    }
+
+    bool advance(qint64 entries)
+    {
+        m_done += entries;
+        if (m_progress && !m_progress(m_done, m_total)) {
+            result.stopped = true;
+            return false;
+        }
+        return true;
+    }
+
+    const BookmarkHtml::Progress &m_progress;
+    const qint64 m_total;
+    qint64 m_done = 0;
+};
 
 } // namespace
 
 namespace BookmarkHtml {
 
-BookmarkNode parse(const QByteArray &html)
+BookmarkNode parse(const QByteArray &html, const Progress &progress)
 {
-    return Reader(QString::fromUtf8(html)).read();
+    return Reader(QString::fromUtf8(html), progress).read();
+}
+
+qint64 countEntries(const BookmarkNode &node)
+{
+    qint64 count = 0;
+    for (const BookmarkNode &child : node.children)
+        count += 1 + countEntries(child);
+    return count;
 }
 
 QByteArray write(const BookmarkNode &root)
@@ -257,15 +425,18 @@ BookmarkNode readFolder(const QString &folder)
     return root;
 }
 
-ImportResult writeToFolder(const BookmarkNode &root, const QString &folder)
+ImportResult writeToFolder(const BookmarkNode &root, const QString &folder,
+                           const Progress &progress)
 {
-    ImportResult result;
     if (!QDir().mkpath(folder)) {
-        result.failed = 1;
+        ImportResult result;
+        result.failed = static_cast<int>(countEntries(root));
+        result.failedNames << folder;
         return result;
     }
-    writeInto(root, folder, result);
-    return result;
+    FolderWriter writer(progress, countEntries(root));
+    writer.writeInto(root, folder);
+    return writer.result;
 }
 
 } // namespace BookmarkHtml

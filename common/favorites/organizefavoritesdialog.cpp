@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(const QString &favoritesFolder,
         return PromptBoxes::askText(this, label, title, first);
     };
     m_prompts.confirm = [this](const QString &text) { return PromptBoxes::askYesNo(this, text); };
+    m_showError = [this](const QString &text) { QMessageBox::warning(this, windowTitle(), text); };
 
     const auto button = [this](const char *name, const char *caption) {
         auto *created = new CoolButton(tr2(caption), this);
@@ -97,9 +99,9 @@ void OrganizeFavoritesDialog::renameChosen()
     if (path == m_root)
         return;
     const QFileInfo info(path);
-    const std::optional<QString> name =
-        m_prompts.askName(tr2("Rename"), tr2("Name:"), info.fileName());
-    if (!name || name->trimmed().isEmpty() || *name == info.fileName())
+    const QString shown = InternetShortcut::shownName(info.fileName());
+    const std::optional<QString> name = m_prompts.askName(tr2("Rename"), tr2("Name:"), shown);
+    if (!name || name->trimmed().isEmpty() || *name == shown)
         return;
     const QString target =
         info.absolutePath() + QLatin1Char('/') + InternetShortcut::safeFileName(*name);
@@ -115,10 +117,12 @@ void OrganizeFavoritesDialog::deleteChosen()
     const QString path = chosenPath();
     if (path == m_root)
         return;
-    const QString question =
-        tr2("Move to the trash?") + QLatin1Char('\n') + QFileInfo(path).fileName();
-    if (m_prompts.confirm(question) && Trash::moveToTrash(path))
-        rebuild();
+    const QString name = InternetShortcut::shownName(QFileInfo(path).fileName());
+    if (!m_prompts.confirm(tr2("Move to the trash?") + QLatin1Char('\n') + name))
+        return;
+    if (!Trash::moveToTrash(path))
+        m_showError(tr2("Cannot move to the trash:") + QLatin1Char('\n') + name);
+    rebuild();
 }
 
 bool OrganizeFavoritesDialog::moveInto(const QString &path, const QString &folder)

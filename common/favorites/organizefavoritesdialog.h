@@ -30,6 +30,8 @@ public:
                             Translate translate = {});
 
     void setPrompts(Prompts prompts) { m_prompts = std::move(prompts); }
+    // Shows a failure; a warning box by default.
+    void setShowError(std::function<void(const QString &)> show) { m_showError = std::move(show); }
     FavoritesTreeWidget *tree() const { return m_tree; }
 
     // The chosen entry's full path; the favorites folder when none is chosen.
@@ -47,5 +49,6 @@ private:
     QString m_root;
     Translate m_translate;
     Prompts m_prompts;
+    std::function<void(const QString &)> m_showError;
     FavoritesTreeWidget *m_tree;
 };

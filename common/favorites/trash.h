@@ -10,9 +10,11 @@ namespace Trash {
 
 // The home trash folder ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash).
 QString homeTrash();
-// Moves the path into the home trash. False (and the path left where it
-// was) when it does not exist or cannot be moved there, e.g. from another
-// file system.
+// Moves the path into the home trash; a folder on another file system is
+// copied there, links as links, and then removed. False when the path does
+// not exist or cannot be moved: then it is left where it was and nothing of
+// it stays in the trash (unless the copy was whole and only part of the
+// original could be removed: the trash keeps the copy).
 bool moveToTrash(const QString &path);
 
 } // namespace Trash

@@ -1,5 +1,7 @@
 #include "brivane/commands/external/itemarraymenu.h"
 
+#include "brivane/commands/menutext.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -30,11 +32,8 @@ void ItemArrayMenu::fill(const QStringList &captions, const Clicked &clicked)
 
     for (const QString &caption : captions) {
         const int index = static_cast<int>(m_entries.size());
-        auto *entry =
-            new QAction(m_ampersands == Ampersands::Shown
-                            ? QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"))
-                            : caption,
-                        m_menu);
+        auto *entry = new QAction(
+            m_ampersands == Ampersands::Shown ? MenuText::literal(caption) : caption, m_menu);
         entry->setData(caption);
         entry->setObjectName(m_name + QString::number(index));
         if (caption == QLatin1String("-"))

@@ -1,6 +1,7 @@
 #include "brivane/window/favorites/favoritesfoldermenu.h"
 
 #include "brivane/collections/favoritesrules.h"
+#include "brivane/commands/menutext.h"
 #include "brivane/window/favorites/tallmenu.h"
 #include "common/favorites/internetshortcut.h"
 
@@ -40,7 +41,7 @@ void FavoritesFolderMenu::fill(QMenu *menu)
     const QString folder = menu->property(kFolderProperty).toString();
     for (const QString &name : FavoritesRules::subfolders(folder)) {
         store(menu, name, QString());
-        QMenu *sub = menu->addMenu(name);
+        QMenu *sub = menu->addMenu(MenuText::literal(name));
         prepare(sub, folder + QLatin1Char('/') + name, false);
     }
     // The favorites folder's own files are the favorites menu's entries.
@@ -49,7 +50,7 @@ void FavoritesFolderMenu::fill(QMenu *menu)
             const QString caption = name.chopped(std::min<qsizetype>(4, name.size()));
             const int id =
                 store(menu, caption, InternetShortcut::url(folder + QLatin1Char('/') + name));
-            QAction *entry = menu->addAction(caption);
+            QAction *entry = menu->addAction(MenuText::literal(caption));
             connect(entry, &QAction::triggered, this, [this, id] { OpenFavoriteById(id); });
         }
     }

@@ -1,6 +1,7 @@
 #include "brivane/window/favorites/linksbar.h"
 
 #include "brivane/collections/favoritesrules.h"
+#include "brivane/commands/menutext.h"
 #include "common/favorites/internetshortcut.h"
 
 #include <QAction>
@@ -30,7 +31,11 @@ void LinksBar::BuildLinksBar(const QString &linksFolder)
     int n = 1;
     for (const QString &name : FavoritesRules::linkFiles(linksFolder)) {
         ++n;
-        QAction *button = addAction(FavoritesRules::linkCaption(name));
+        // A tool button shows the action's icon text, which drops every
+        // "&" unless it is set: set it to the name itself.
+        const QString caption = MenuText::literal(FavoritesRules::linkCaption(name));
+        QAction *button = addAction(caption);
+        button->setIconText(caption);
         button->setObjectName(QStringLiteral("Key") + QString::number(n));
         button->setData(name);
         button->setToolTip(name.chopped(InternetShortcut::kExtension.size()));

@@ -6,12 +6,14 @@
 #include "brivane/window/favorites/linksbar.h"
 #include "brivane/window/favorites/tallmenu.h"
 #include "common/favorites/addfavoritedialog.h"
+#include "common/favorites/bookmarkimport.h"
 #include "common/favorites/favoritestreewidget.h"
 #include "common/favorites/folderpicker.h"
 #include "common/favorites/internetshortcut.h"
 #include "common/favorites/organizefavoritesdialog.h"
 #include "tests/support/testdirs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,165 @@ TEST(OrganizeFavoritesDialog, NewFolderRenameMoveAndDeleteToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Work")));
     EXPECT_TRUE(QFile::exists(dirs.root() + QStringLiteral("/data/Trash/files/Work/New.url")));
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+// A name given in the dialog never hides its entry nor leaves the folder:
+// the tree (which passes hidden files over) shows it, and the rename box
+// offers the name as it was given.
+TEST(OrganizeFavoritesDialog, RenamedEntriesStayInTheTreeAndInTheFolder)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/box/Favorites");
+    dirs.writeFile(QStringLiteral("box/Favorites/Old.url"), shortcut("https://old/"));
+    OrganizeFavoritesDialog dialog(root);
+    QString answer;
+    QString offered;
+    dialog.setPrompts({[&](const QString &, const QString &, const QString &first) {
+                           offered = first;
+                           return std::optional(answer);
+                       },
+                       [](const QString &) { return false; }});
+    const struct
+    {
+        QString typed;
+        QString shown;
+    } renames[] = {
+        {QStringLiteral(".NET.url"), QStringLiteral(".NET.url")},
+        {QStringLiteral("../evil.url"), QStringLiteral(".._evil.url")},
+        {QStringLiteral("Back.url"), QStringLiteral("Back.url")},
+    };
+    QString current = root + QStringLiteral("/Old.url");
+    QString before = QStringLiteral("Old.url");
+    for (const auto &rename : renames) {
+        SCOPED_TRACE(rename.typed.toStdString());
+        dialog.tree()->setCurrentItem(dialog.tree()->itemForPath(current));
+        answer = rename.typed;
+        dialog.renameChosen();
+        EXPECT_EQ(offered, before);
+        const QTreeWidgetItem *top = dialog.tree()->topLevelItem(0);
+        ASSERT_EQ(top->childCount(), 1);
+        current = top->child(0)->data(0, FavoritesTreeWidget::kPathRole).toString();
+        EXPECT_EQ(QFileInfo(current).absolutePath(), root);
+        EXPECT_EQ(InternetShortcut::shownName(top->child(0)->text(0)), rename.shown);
+        before = rename.shown;
+    }
+    EXPECT_EQ(QDir(dirs.root() + QStringLiteral("/box"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Favorites")});
+}
+
+// The text the accessibility service reads of an entry or a button: what is
+// drawn, with an access key's "&" taken out.
+QString shownText(QWidget *container, const QObject *entry)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(container);
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        const auto *button = qobject_cast<const QToolButton *>(child->object());
+        if (child->object() == entry || (button && button->defaultAction() == entry))
+            return child->text(QAccessible::Name);
+    }
+    return QStringLiteral("<not shown>");
+}
+
+TEST(FavoritesFolderMenu, AnAmpersandInANameIsShownNotTakenAsAnAccessKey)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/Cats & Dogs/Tom & Jerry.url"),
+                   shortcut("https://tj/"));
+    dirs.writeFile(QStringLiteral("Favorites/Links/R&D.url"), shortcut("https://rd/"));
+    QMenu top;
+    FavoritesFolderMenu folders(root, &top);
+    Q_EMIT top.aboutToShow();
+    ASSERT_EQ(top.actions().size(), 2);
+    EXPECT_EQ(shownText(&top, top.actions().at(0)), QStringLiteral("Cats & Dogs"));
+    QMenu *sub = top.actions().at(0)->menu();
+    ASSERT_NE(sub, nullptr);
+    Q_EMIT sub->aboutToShow();
+    ASSERT_EQ(sub->actions().size(), 1);
+    EXPECT_EQ(shownText(sub, sub->actions().at(0)), QStringLiteral("Tom & Jerry"));
+
+    LinksBar bar;
+    bar.BuildLinksBar(root + QStringLiteral("/Links"));
+    bar.show();
+    QAction *button = bar.button(QStringLiteral("Key2"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(shownText(&bar, button), QStringLiteral("R&D"));
+    QSignalSpy chosen(&bar, &LinksBar::addressChosen);
+    button->trigger();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("https://rd/"));
+}
+
+// OK that cannot write the shortcut (its folder went away meanwhile) says so
+// and keeps the dialog open with the name, instead of closing as if it had.
+TEST(AddFavoriteDialog, AFailedWriteIsShownAndTheDialogStaysOpen)
+{
+    TestDirs dirs;
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/Gone/.keep"), "");
+    AddFavoriteDialog dialog(root, QStringLiteral("https://page/"), QStringLiteral("Page"));
+    QStringList errors;
+    dialog.setShowError([&](const QString &text) { errors << text; });
+    dialog.show();
+    dialog.folders()->setCurrentItem(dialog.folders()->topLevelItem(0)->child(0));
+    ASSERT_TRUE(QDir(root + QStringLiteral("/Gone")).removeRecursively());
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(root + QStringLiteral("/Gone/Page.url")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.writtenPath().isEmpty());
+
+    dialog.folders()->setCurrentItem(dialog.folders()->topLevelItem(0));
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.writtenPath(), root + QStringLiteral("/Page.url"));
+}
+
+TEST(OrganizeFavoritesDialog, ADeleteThatFailsIsShown)
+{
+    TestDirs dirs;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    // The trash cannot be made where a file stands.
+    dirs.writeFile(QStringLiteral("data/Trash"), "a file, not a folder");
+    qputenv("XDG_DATA_HOME", (dirs.root() + QStringLiteral("/data")).toUtf8());
+    const QString root = dirs.root() + QStringLiteral("/Favorites");
+    dirs.writeFile(QStringLiteral("Favorites/.NET.url"), shortcut("https://x/"));
+    QFile::rename(root + QStringLiteral("/.NET.url"), root + QStringLiteral("/\u200B.NET.url"));
+    OrganizeFavoritesDialog dialog(root);
+    QStringList errors;
+    dialog.setPrompts(
+        {[](const QString &, const QString &, const QString &) { return std::optional<QString>(); },
+         [](const QString &) { return true; }});
+    dialog.setShowError([&](const QString &text) { errors << text; });
+    dialog.tree()->setCurrentItem(
+        dialog.tree()->itemForPath(root + QStringLiteral("/\u200B.NET.url")));
+    dialog.deleteChosen();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("\n.NET.url")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/\u200B.NET.url")));
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+TEST(BookmarkImport, FailureTextNamesWhatFailed)
+{
+    const QString folder = QStringLiteral("/fav");
+    BookmarkHtml::ImportResult result;
+    EXPECT_TRUE(BookmarkImport::failureText(result, folder).isEmpty());
+    result.failed = 14;
+    for (int i = 1; i <= 12; ++i)
+        result.failedNames << QStringLiteral("Name %1").arg(i);
+    const QStringList lines = BookmarkImport::failureText(result, folder).split(u'\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.first(), QStringLiteral("14 favorites could not be imported into /fav:"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Name 1"));
+    EXPECT_EQ(lines.at(10), QStringLiteral("Name 10"));
+    EXPECT_EQ(lines.last(), QStringLiteral("... and 2 more"));
 }
 
 } // namespace

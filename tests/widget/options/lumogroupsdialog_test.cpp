@@ -6,6 +6,7 @@
 #include "brivane/options/lumogroupsdialog.h"
 #include "tests/support/testdirs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -180,6 +181,58 @@ TEST_F(LumoGroupsDialogTest, LinkFileAndLinkUrlAppendAndClose)
     EXPECT_TRUE(dialog.isNull()) << "the dialog closes and goes by itself";
     EXPECT_EQ(content(QStringLiteral("A.Nrp")),
               "[URL]\r\nU0=http://a1/\r\nU1=http://a2/\r\nU2=http://a3/\r\n");
+}
+
+// A person picks a group with the mouse, adds an address, walks to the next
+// group with the arrow key and deletes it: the highlighted group is the one
+// shown, so the deleted group is the one whose addresses were on screen, and
+// the address added to the first group is kept.
+TEST_F(LumoGroupsDialogTest, KeyboardSelectionShowsTheGroupAsAClickDoes)
+{
+    dirs.writeFile(QStringLiteral("Grp/C.Nrp"), "[URL]\r\nU0=http://c1/\r\n");
+    open();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(files()->viewport(), Qt::LeftButton, {},
+                          files()->visualItemRect(files()->item(row)).center());
+    };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto clickButton = [&](const char *name) {
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+
+    clickRow(0);
+    EXPECT_EQ(dialog->listedAddresses(),
+              (QStringList{QStringLiteral("http://a1/"), QStringLiteral("http://a2/")}));
+    QTest::mouseClick(field(), Qt::LeftButton);
+    QTest::keyClicks(field(), QStringLiteral("http://a3/"));
+    clickButton("AddButton");
+
+    // Back to the list by the keyboard: a click on the list would choose again.
+    for (int i = 0; i < 12 && QApplication::focusWidget() != files(); ++i)
+        press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), files());
+    press(Qt::Key_Down);
+    EXPECT_EQ(files()->currentItem()->text(), QStringLiteral("B.Nrp"));
+    EXPECT_EQ(dialog->listedAddresses(), QStringList{QStringLiteral("http://b1/")});
+    EXPECT_EQ(content(QStringLiteral("A.Nrp")),
+              "[URL]\r\nU0=http://a1/\r\nU1=http://a2/\r\nU2=http://a3/\r\n");
+    press(Qt::Key_End);
+    EXPECT_EQ(dialog->listedAddresses(), QStringList{QStringLiteral("http://c1/")});
+    press(Qt::Key_Up);
+
+    clickButton("DelGroupButton");
+    EXPECT_EQ(listedFiles(), (QStringList{QStringLiteral("A.Nrp"), QStringLiteral("C.Nrp")}));
+    EXPECT_TRUE(urls()->count() == 0) << "the deleted group's addresses go with it";
+    clickRow(1);
+    EXPECT_EQ(dialog->listedAddresses(), QStringList{QStringLiteral("http://c1/")});
+    dialog->close();
+    EXPECT_EQ(content(QStringLiteral("A.Nrp")),
+              "[URL]\r\nU0=http://a1/\r\nU1=http://a2/\r\nU2=http://a3/\r\n");
+    EXPECT_EQ(content(QStringLiteral("B.Nrp")), "<missing>");
 }
 
 } // namespace

@@ -135,7 +135,9 @@ TEST_F(FavoritesPageTest, RenameTakesTheAnswerAsTypedWithinTheFolder)
     answer = QStringLiteral("../../escaped.url");
     page.renameSelected();
     EXPECT_FALSE(QFile::exists(dirs.root() + QStringLiteral("/escaped.url")));
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/.._.._escaped.url")));
+    // Stored behind an invisible guard, so the leading dot does not hide it.
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/\u200B.._.._escaped.url")));
+    EXPECT_NE(child(QStringLiteral("\u200B.._.._escaped.url")), nullptr) << "shown in the tree";
 
     answer = std::nullopt;
     page.nodeClick(child(QStringLiteral("notes.txt")));

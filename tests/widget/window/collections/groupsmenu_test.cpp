@@ -6,6 +6,7 @@
 #include "brivane/options/lumogroupsdialog.h"
 #include "tests/support/mainwindowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 
@@ -45,6 +46,46 @@ TEST_F(GroupsMenuTest, ListsEveryFileAndIsRebuiltWhenTheDialogCloses)
     EXPECT_EQ(
         captions(window->groupsMenu()),
         (QStringList{QStringLiteral("Added"), QStringLiteral("News"), QStringLiteral("notes")}));
+}
+
+// What the accessibility service reads of a menu entry: the text as drawn,
+// an access key's "&" taken out.
+QString shownText(QAction *entry)
+{
+    QMenu *menu = qobject_cast<QMenu *>(entry->parent());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (iface->child(i)->object() == entry)
+            return iface->child(i)->text(QAccessible::Name);
+    return QStringLiteral("<not in the menu>");
+}
+
+TEST_F(GroupsMenuTest, AnAmpersandInAGroupOrFavoriteNameIsShownAndOpensItsFile)
+{
+    dirs.writeFile(QStringLiteral("home/Grp/Tom & Jerry.Nrp"), "[URL]\r\nU0=http://cartoon/\r\n");
+    dirs.writeFile(QStringLiteral("Favorites/R&D.url"), "[InternetShortcut]\r\nURL=http://rd/\r\n");
+    start();
+    Q_EMIT window->menus().menu(QStringLiteral("menuMylove"))->aboutToShow();
+    const struct
+    {
+        MenuItemArray *array;
+        QString shown;
+        QString opened;
+    } cases[] = {
+        {&window->groupsMenu(), QStringLiteral("Tom & Jerry"), QStringLiteral("http://cartoon/")},
+        {&window->favoritesMenu(), QStringLiteral("R&D"), QStringLiteral("http://rd/")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        ASSERT_EQ(c.array->count(), 2);
+        EXPECT_EQ(c.array->caption(1), c.shown);
+        EXPECT_EQ(shownText(c.array->element(1)), c.shown);
+        c.array->element(1)->trigger();
+        QStringList navigated;
+        for (const FakeBrowserView *each : factory.views())
+            navigated << each->navigations();
+        EXPECT_TRUE(navigated.contains(c.opened)) << navigated.join(u' ').toStdString();
+    }
 }
 
 } // namespace
