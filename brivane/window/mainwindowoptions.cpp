@@ -19,6 +19,7 @@
 #include "brivane/window/tabs/tabmanager.h"
 #include "brivane/window/tabs/tabstrip.h"
 #include "common/favorites/promptboxes.h"
+#include "common/wholefile/picturefile.h"
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
 
@@ -118,8 +119,8 @@ void MainWindow::setCaptionLength(int length)
 void MainWindow::applySkins(const QString &toolbarSkin, const QString &closebarSkin)
 {
     // An empty path or a file that is no picture gives no picture.
-    m_coolBar->setBackgroundPicture(QPixmap(toolbarSkin));
-    m_closeBar->setPicture(QPixmap(closebarSkin));
+    m_coolBar->setBackgroundPicture(QPixmap::fromImage(PictureFile::read(toolbarSkin)));
+    m_closeBar->setPicture(QPixmap::fromImage(PictureFile::read(closebarSkin)));
     m_closeBar->layoutParts();
 }
 

@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> read(const QString &path)
+std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<QByteArray> read(const QString &path)
     struct stat info
     {
     };
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes)
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
         return std::nullopt;
 
     // The size is checked again while reading: the file may grow meanwhile,
@@ -61,7 +61,7 @@ std::optional<QByteArray> read(const QString &path)
         }
         if (got == 0)
             break;
-        if (bytes.size() + got > kMaxBytes)
+        if (bytes.size() + got > maxBytes)
             return std::nullopt;
         bytes.append(chunk, static_cast<qsizetype>(got));
     }

@@ -21,7 +21,7 @@ namespace WholeFile {
 inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
 // The file's bytes, or nothing when it cannot be opened, is not a regular
-// file, is larger than kMaxBytes or fails while being read.
-std::optional<QByteArray> read(const QString &path);
+// file, is larger than maxBytes or fails while being read.
+std::optional<QByteArray> read(const QString &path, qint64 maxBytes = kMaxBytes);
 
 } // namespace WholeFile
