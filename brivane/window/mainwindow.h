@@ -164,6 +164,7 @@ public:
     void DownloadWithNetants() override;
     void RunFlashGet() override;
     void RunNetAnts() override;
+    void ShowDownloads() override;
     void HelpTopics() override;
     void OpenReadme() override;
     void CheckNewVersion() override;
@@ -231,6 +232,8 @@ public:
     {
         m_internetOptions = std::move(launch);
     }
+    // Brings the downloads window to the front (none: the entry does nothing).
+    void setDownloadsWindow(std::function<void()> show) { m_showDownloads = std::move(show); }
     // The options dialog (mainwindowoptions.cpp): one at a time, raised when
     // it is open already.
     void OpenOptions() override;
@@ -434,4 +437,5 @@ private:
     EngineSettingsTarget *m_engine = nullptr;
     QList<QAction *> m_proxyEntries;
     std::function<bool()> m_internetOptions;
+    std::function<void()> m_showDownloads;
 };
