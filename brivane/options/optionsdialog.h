@@ -78,6 +78,9 @@ private:
     OptionsHost &m_host;
     OptionsPrompts m_prompts;
     bool m_loading = false;
+    // The registration the box showed when the dialog loaded: OK changes it
+    // only when the box was changed.
+    bool m_wasDefaultBrowser = false;
     std::function<void()> m_fillPlugIns;
     QTabBar *m_tabs;
     QStackedWidget *m_panels;

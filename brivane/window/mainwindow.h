@@ -358,6 +358,7 @@ private:
     void setOpenInNewTab(bool on) override;
     void setCaptionLength(int length) override;
     void applySkins(const QString &toolbarSkin, const QString &closebarSkin) override;
+    bool isDefaultBrowser() const override;
     void registerDefaultBrowser(bool on) override;
     void rebuildToolsMenu() override;
     void rebuildProxyMenu() override;

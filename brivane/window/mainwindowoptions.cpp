@@ -22,6 +22,7 @@
 #include "common/wholefile/picturefile.h"
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
+#include "platform/shell/desktopdefaultbrowser.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -122,6 +123,11 @@ void MainWindow::applySkins(const QString &toolbarSkin, const QString &closebarS
     m_coolBar->setBackgroundPicture(QPixmap::fromImage(PictureFile::read(toolbarSkin)));
     m_closeBar->setPicture(QPixmap::fromImage(PictureFile::read(closebarSkin)));
     m_closeBar->layoutParts();
+}
+
+bool MainWindow::isDefaultBrowser() const
+{
+    return DesktopDefaultBrowser::isDefault(DesktopDefaultBrowser::Folders::fromEnvironment());
 }
 
 void MainWindow::registerDefaultBrowser(bool on)

@@ -16,6 +16,7 @@
 #include "brivane/settings/storedlist.h"
 #include "brivane/window/tabs/tabstrip.h"
 #include "brivane/window/tabs/tabwidthrule.h"
+#include "platform/shell/desktopdefaultbrowser.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -78,6 +79,23 @@ void dropFiles(QWidget *target, const QStringList &paths)
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
 }
+
+// An environment variable set for one test, given back its value after it.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~ScopedVariable() { qputenv(m_name, m_old); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+};
 
 class OptionsDialogTest : public MainWindowFixture
 {
@@ -417,6 +435,44 @@ TEST_F(OptionsDialogTest, TheTabStripBringsItsPageForwardAndTheSkinPageLoadsTheP
     EXPECT_EQ(dialog.skinPage()->toolbarPreview()->picture().size(), QSize(6, 3));
     dialog.showPage(QStringLiteral("KeyNoSuchPage"));
     EXPECT_EQ(dialog.currentKey(), QStringLiteral("KeySkin"));
+}
+
+// The box follows the desktop's registration, made from the menu here, and
+// OK leaves the registration alone unless the box was changed.
+TEST_F(OptionsDialogTest, TheDefaultBrowserBoxShowsTheRegistrationAndOkKeepsItUnlessChanged)
+{
+    const ScopedVariable data("XDG_DATA_HOME", dirs.root() + QStringLiteral("/xdg-data"));
+    const ScopedVariable config("XDG_CONFIG_HOME", dirs.root() + QStringLiteral("/xdg-config"));
+    const auto registered = [] {
+        return DesktopDefaultBrowser::isDefault(DesktopDefaultBrowser::Folders::fromEnvironment());
+    };
+    start();
+    window->menus().action(QStringLiteral("menuDefauleBrowser"))->trigger();
+    ASSERT_TRUE(registered());
+
+    struct Step
+    {
+        const char *what;
+        bool clickBox;
+        bool shown;
+        bool after;
+    } steps[] = {
+        {"OK after Make As Default Browser", false, true, true},
+        {"the box unchecked", true, true, false},
+        {"OK while not registered", false, false, false},
+        {"the box checked", true, false, true},
+    };
+    for (const Step &step : steps) {
+        OptionsDialog &dialog = open();
+        EXPECT_EQ(dialog.general()->defaultBrowser()->isChecked(), step.shown) << step.what;
+        if (step.clickBox)
+            QTest::mouseClick(dialog.general()->defaultBrowser(), Qt::LeftButton, {},
+                              QPoint(8, dialog.general()->defaultBrowser()->height() / 2));
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(dialogClosed()) << step.what;
+        EXPECT_EQ(registered(), step.after) << step.what;
+    }
 }
 
 TEST_F(OptionsDialogTest, OneDialogAtATimeEscapeCancelsEnterIsOk)
