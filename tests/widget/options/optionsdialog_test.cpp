@@ -33,9 +33,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <sqlite3.h>
 
@@ -273,7 +276,7 @@ TEST_F(OptionsDialogTest, OkStoresEveryPageAndTheLists)
     dialog.proxyPage()->address()->setText(QStringLiteral("10.0.0.8"));
     dialog.proxyPage()->port()->clear();
     dialog.proxyPage()->Add();
-    dialog.style()->spinner->setValue(25);
+    dialog.style()->spinner->setValue(-25); // the bar holds the number negated
     dialog.advanced()->oneRenderer->click();
     dialog.skinPage()->ClearToolbar();
     dialog.OK();
@@ -352,13 +355,45 @@ TEST_F(OptionsDialogTest, TitleSpinnerStartsAtTheSavedLengthAndStopsAt25)
 {
     setNumber("TextChar", 10);
     OptionsDialog &dialog = open();
+    dialog.show();
+    dialog.showPage(QStringLiteral("KeyStyle"));
+    QCoreApplication::processEvents();
     StylePage *style = dialog.style();
+    QScrollBar *spinner = style->spinner;
     EXPECT_EQ(style->titleLength->text(), QStringLiteral("10"));
-    EXPECT_EQ(style->spinner->value(), 10);
-    style->spinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11"));
+
+    // The arrows where the style draws them, the keys and the wheel: up
+    // raises the number, down lowers it.
+    QStyleOptionSlider option;
+    option.initFrom(spinner);
+    option.orientation = Qt::Vertical;
+    option.subControls = QStyle::SC_All;
+    option.minimum = spinner->minimum();
+    option.maximum = spinner->maximum();
+    option.sliderPosition = option.sliderValue = spinner->value();
+    option.singleStep = option.pageStep = 1;
+    const auto arrow = [&](QStyle::SubControl control) {
+        return spinner->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, control, spinner)
+            .center();
+    };
+    const QPoint up = arrow(QStyle::SC_ScrollBarSubLine);
+    const QPoint down = arrow(QStyle::SC_ScrollBarAddLine);
+    ASSERT_LT(up.y(), down.y());
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, up);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11")) << "upper arrow";
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, down);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, down);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("9")) << "lower arrow";
+    QTest::keyClick(spinner, Qt::Key_Up);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("10")) << "key Up";
+    QWheelEvent wheel(QPointF(spinner->rect().center()),
+                      spinner->mapToGlobal(spinner->rect().center()), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(spinner, &wheel);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11")) << "wheel up";
     for (int i = 0; i < 20; ++i)
-        style->spinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, up);
     EXPECT_EQ(style->titleLength->text(), QStringLiteral("25"));
 }
 
