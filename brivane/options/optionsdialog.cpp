@@ -196,6 +196,10 @@ void OptionsDialog::readSettings()
 
 QString OptionsDialog::quickSavePathToStore(const QString &typed)
 {
+    // An emptied field keeps the default folder (stored as no folder at
+    // all), never the file system's root.
+    if (typed.trimmed().isEmpty())
+        return QString();
     return typed.endsWith(kFolderSeparator) ? typed : typed + kFolderSeparator;
 }
 

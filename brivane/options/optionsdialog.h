@@ -62,7 +62,7 @@ public:
     SkinPage *skinPage() const { return m_skin; }
 
     // The quick save folder as stored: ending in the folder separator; an
-    // empty text is the separator alone.
+    // empty text stays empty, which stands for the default folder.
     static QString quickSavePathToStore(const QString &typed);
 
 protected:

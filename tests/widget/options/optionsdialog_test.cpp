@@ -527,6 +527,24 @@ TEST_F(OptionsDialogTest, OneDialogAtATimeEscapeCancelsEnterIsOk)
     EXPECT_EQ(text("Tile"), QStringLiteral("Entered"));
 }
 
+// An emptied Quick Save field keeps the default folder: the next Quick Save
+// goes there, not to the file system's root.
+TEST_F(OptionsDialogTest, AnEmptiedQuickSaveFieldKeepsTheDefaultFolder)
+{
+    OptionsDialog &dialog = open();
+    dialog.general()->quickText()->clear();
+    dialog.OK();
+    ASSERT_TRUE(dialogClosed());
+    EXPECT_NE(text("QuickSavePath"), QStringLiteral("/"));
+
+    load(1, QStringLiteral("http://a.example/page.html"), QStringLiteral("Kept"));
+    view(1)->setDocument(QStringLiteral("<p>kept</p>"), QStringLiteral("kept"),
+                         QStringLiteral("utf-8"));
+    window->menus().action(QStringLiteral("menuQuickSave"))->trigger();
+    const QString saved = configuration->defaultQuickSavePath() + QStringLiteral("Kept.htm");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved); }, 5000)) << saved.toStdString();
+}
+
 // Every control of every page gets at least the room it asks for, and the
 // dialog fits a 1024 by 768 screen, in English and in simplified Chinese.
 TEST_F(OptionsDialogTest, EveryPageFitsInEnglishAndChinese)
