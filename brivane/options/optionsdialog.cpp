@@ -283,6 +283,8 @@ void OptionsDialog::keyPressEvent(QKeyEvent *event)
         event->modifiers() == Qt::NoModifier) {
         if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
             button->click();
+        else if (QAbstractButton *add = SettingControls::buttonForEnter(focusWidget()))
+            add->click();
         else
             OK();
         return;

@@ -5,7 +5,8 @@
 // one store transaction (so a failure part way leaves the old settings and
 // lists whole), then applies what the main window shows of them through the
 // OptionsHost, and closes. Cancel, Escape or closing the window write and
-// apply nothing. Enter anywhere but on a push button is OK.
+// apply nothing. Enter on a push button presses it, in a field with an Add
+// button beside it adds, and anywhere else is OK.
 //
 // Modeless; it deletes itself when it closes.
 

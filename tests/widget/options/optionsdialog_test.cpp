@@ -545,6 +545,33 @@ TEST_F(OptionsDialogTest, AnEmptiedQuickSaveFieldKeepsTheDefaultFolder)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved); }, 5000)) << saved.toStdString();
 }
 
+// Enter in a field with an Add button beside it adds what was typed and
+// leaves the dialog open; OK afterwards stores the list with the entry.
+TEST_F(OptionsDialogTest, EnterInAFieldWithAnAddButtonAdds)
+{
+    OptionsDialog &dialog = open();
+    dialog.show();
+    struct Field
+    {
+        const char *page;
+        QLineEdit *field;
+        const char *typed;
+    } fields[] = {
+        {"KeyGeneral", dialog.general()->homeField(), "http://typed.example/"},
+        {"KeyPorxy", dialog.proxyPage()->address(), "10.0.0.7"},
+    };
+    for (const Field &f : fields) {
+        dialog.showPage(QString::fromLatin1(f.page));
+        f.field->setFocus();
+        QTest::keyClicks(f.field, QString::fromLatin1(f.typed));
+        QTest::keyClick(f.field, Qt::Key_Return);
+        EXPECT_FALSE(dialogClosed()) << f.page;
+        EXPECT_TRUE(f.field->text().isEmpty()) << f.page << " the field is emptied into the list";
+    }
+    EXPECT_TRUE(dialog.general()->homePages().contains(QStringLiteral("http://typed.example/")));
+    EXPECT_TRUE(dialog.proxyPage()->proxies().contains(QStringLiteral("10.0.0.7:80")));
+}
+
 // Every control of every page gets at least the room it asks for, and the
 // dialog fits a 1024 by 768 screen, in English and in simplified Chinese.
 TEST_F(OptionsDialogTest, EveryPageFitsInEnglishAndChinese)
