@@ -2,6 +2,7 @@
 
 #include "platform/webengine/charsetreloader.h"
 #include "platform/webengine/charsetspelling.h"
+#include "platform/webengine/featurequestions.h"
 #include "platform/webengine/fullscreenwindow.h"
 #include "platform/webengine/pagecommandrunner.h"
 #include "platform/webengine/pagescripts.h"
@@ -82,7 +83,15 @@ WebEngineView::WebEngineView(int slot, QWebEngineProfile *profile, WebEngineView
       m_commands(std::make_unique<PageCommandRunner>(*this)), m_container(new QFrame(parent)),
       m_layers(new QStackedLayout(m_container)), m_placeholder(new QWidget(m_container)),
       m_diedPanel(new RendererDiedPanel(m_container)),
-      m_dialogs(new PageDialogs(m_services.prompter, m_container, this))
+      m_dialogs(new PageDialogs(m_services.prompter, m_container, this)),
+      m_features(new FeatureQuestions(
+          m_services.prompter, m_container,
+          [this](const QUrl &origin, QWebEnginePage::Feature feature, bool allow) {
+              m_page->setFeaturePermission(origin, feature,
+                                           allow ? QWebEnginePage::PermissionGrantedByUser
+                                                 : QWebEnginePage::PermissionDeniedByUser);
+          },
+          this))
 {
     m_container->setObjectName(QStringLiteral("BrowserView%1").arg(slot));
     m_container->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -347,6 +356,7 @@ void WebEngineView::handleLoadStarted()
     m_leaveWithoutAsking = false;
     if (!m_closingPage)
         m_dialogs->documentChanged();
+    m_features->documentChanged();
     m_charset.clear();
     if (wasDead)
         updateLayer();
@@ -532,13 +542,9 @@ void WebEngineView::handleRendererTerminated(QWebEnginePage::RenderProcessTermin
 
 void WebEngineView::handleFeature(const QUrl &origin, QWebEnginePage::Feature feature)
 {
-    // Asked outside the engine's signal: a dialog runs an event loop of its own.
-    QTimer::singleShot(0, this, [this, origin, feature] {
-        const bool allow = m_services.prompter->allowFeature(m_container, origin, feature);
-        m_page->setFeaturePermission(origin, feature,
-                                     allow ? QWebEnginePage::PermissionGrantedByUser
-                                           : QWebEnginePage::PermissionDeniedByUser);
-    });
+    // Asked outside the engine's signal: the answer may come at once.
+    QTimer::singleShot(0, m_features,
+                       [this, origin, feature] { m_features->request(origin, feature); });
 }
 
 void WebEngineView::handleCertificateError(const QWebEngineCertificateError &error)
@@ -549,13 +555,21 @@ void WebEngineView::handleCertificateError(const QWebEngineCertificateError &err
         return;
     }
     pending.defer();
-    QTimer::singleShot(0, this, [this, pending]() mutable {
-        if (m_services.prompter->allowCertificateError(m_container, pending.url(),
-                                                       pending.description())) {
-            m_services.untrustedHosts->insert(pending.url().host());
-            pending.acceptCertificate();
-        } else
-            pending.rejectCertificate();
+    // Asked outside the engine's signal: the answer may come at once. One
+    // question at a time: a newer error withdraws the one that shows, whose
+    // load the engine has given up by then.
+    QTimer::singleShot(0, this, [this, pending] {
+        delete m_certificateQuestion.data();
+        const QPointer<WebEngineView> self(this);
+        m_certificateQuestion = m_services.prompter->askCertificateError(
+            m_container, pending.url(), pending.description(), [self, pending](bool load) mutable {
+                if (self && load) {
+                    self->m_services.untrustedHosts->insert(pending.url().host());
+                    pending.acceptCertificate();
+                } else {
+                    pending.rejectCertificate();
+                }
+            });
     });
 }
 

@@ -33,6 +33,7 @@
 #include <memory>
 
 class CharsetReloader;
+class FeatureQuestions;
 class FullScreenWindow;
 class PageCommandRunner;
 class Prompter;
@@ -154,6 +155,8 @@ private:
     QPointer<QWebEngineView> m_engineView;
     std::unique_ptr<FullScreenWindow> m_fullScreen;
     PageDialogs *m_dialogs;
+    FeatureQuestions *m_features;
+    QPointer<QWidget> m_certificateQuestion;
 
     QString m_charset;
     // The character set the user chose for this address; reloads keep it.
