@@ -2,6 +2,7 @@
 
 #include "platform/webengine/charsetreloader.h"
 #include "platform/webengine/charsetspelling.h"
+#include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/featurequestions.h"
 #include "platform/webengine/fullscreenwindow.h"
 #include "platform/webengine/pagecommandrunner.h"
@@ -626,6 +627,11 @@ void WebEngineView::findText(const QString &text, bool backward, bool matchCase,
 bool WebEngineView::hasDocument() const
 {
     return m_load.hasDocument(m_page->url() == kBlank);
+}
+
+bool WebEngineView::showsStandIn() const
+{
+    return EngineSettingsLayer::showsOfflinePage(m_page);
 }
 
 QString WebEngineView::documentTitle() const

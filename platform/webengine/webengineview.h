@@ -104,6 +104,7 @@ public:
                   std::function<void(FindMatches)> done) override;
 
     bool hasDocument() const override;
+    bool showsStandIn() const override;
     QString documentTitle() const override;
     void setDocumentTitle(const QString &title) override;
     QString documentURL() const override;
