@@ -19,10 +19,12 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
@@ -180,6 +182,8 @@ void WebEngineView::connectPage()
     connect(m_page, &QWebEnginePage::fullScreenRequested, this, &WebEngineView::handleFullScreen);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             &WebEngineView::handleFeature);
+    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this,
+            &WebEngineView::handleDownload);
     connect(m_page, &QWebEnginePage::certificateError, this,
             &WebEngineView::handleCertificateError);
     connect(m_page, &QWebEnginePage::authenticationRequired, this,
@@ -546,6 +550,21 @@ void WebEngineView::handleFeature(const QUrl &origin, QWebEnginePage::Feature fe
     // Asked outside the engine's signal: the answer may come at once.
     QTimer::singleShot(0, m_features,
                        [this, origin, feature] { m_features->request(origin, feature); });
+}
+
+void WebEngineView::handleDownload(QWebEngineDownloadRequest *download)
+{
+    // The first address of this page turned out to be a file to save (taken
+    // or not, the profile's downloads have decided by now): the page holds
+    // nothing and goes, as a page that closes itself does.
+    if (download->page() != m_page || download->isSavePageDownload() ||
+        m_page->history()->count() > 0)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        WindowClosingArgs args;
+        args.isChildWindow = m_load.isPopup();
+        emit WindowClosing(slot(), &args);
+    });
 }
 
 void WebEngineView::handleCertificateError(const QWebEngineCertificateError &error)

@@ -39,6 +39,7 @@ class PageCommandRunner;
 class Prompter;
 class QStackedLayout;
 class QWebEngineCertificateError;
+class QWebEngineDownloadRequest;
 class QWebEngineFullScreenRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
@@ -132,6 +133,7 @@ private:
     void handleRendererTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
     void handleFullScreen(QWebEngineFullScreenRequest request);
     void handleFeature(const QUrl &origin, QWebEnginePage::Feature feature);
+    void handleDownload(QWebEngineDownloadRequest *download);
     void handleCertificateError(const QWebEngineCertificateError &error);
     void handleAuthentication(const QUrl &url, QAuthenticator *authenticator, const QString &realm);
     void attachEngineView();
