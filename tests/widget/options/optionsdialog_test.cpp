@@ -565,7 +565,7 @@ TEST_F(OptionsDialogTest, EnterInAFieldWithAnAddButtonAdds)
         f.field->setFocus();
         QTest::keyClicks(f.field, QString::fromLatin1(f.typed));
         QTest::keyClick(f.field, Qt::Key_Return);
-        EXPECT_FALSE(dialogClosed()) << f.page;
+        ASSERT_FALSE(dialogClosed()) << f.page << " closed by Enter";
         EXPECT_TRUE(f.field->text().isEmpty()) << f.page << " the field is emptied into the list";
     }
     EXPECT_TRUE(dialog.general()->homePages().contains(QStringLiteral("http://typed.example/")));
