@@ -174,6 +174,10 @@ public:
 
     // The document. A blank view has no document: reads give empty, writes do nothing.
     virtual bool hasDocument() const = 0;
+    // The document is a notice of the program's own in place of the page at
+    // the address (the page was not loaded while working offline): there is
+    // no page to save.
+    virtual bool showsStandIn() const { return false; }
     virtual QString documentTitle() const = 0;
     virtual void setDocumentTitle(const QString &title) = 0;
     virtual QString documentURL() const = 0;

@@ -267,8 +267,10 @@ void FrmMain::showHistory()
         auto *page = new HistoryPage(m_history);
         connect(page, &HistoryPage::linkChosen, this, &FrmMain::OpenUrl);
         m_history->setPage(page);
+        // The view takes the room the stretch below Back held until now.
         auto *layout = static_cast<QVBoxLayout *>(m_historyPage->layout());
-        layout->insertWidget(1, m_history, 1);
+        delete layout->takeAt(1);
+        layout->addWidget(m_history, 1);
     }
     const QString folder = UserFolders::historyFolder();
     const QString index = folder + QStringLiteral("/index.html");

@@ -28,6 +28,7 @@
 #include "platform/storebackend.h"
 #include "platform/terminationwatcher.h"
 #include "platform/webengine/downloadacceptor.h"
+#include "platform/webengine/downloadspanel.h"
 #include "platform/webengine/enginesettingslayer.h"
 #include "platform/webengine/engineswitches.h"
 #include "platform/webengine/engineversions.h"
@@ -190,6 +191,11 @@ int main(int argc, char **argv)
     // The proxy, offline mode and media switches left at the last run.
     window.setEngineSettings(views.engineSettings());
     window.setDownloads(views.downloads());
+    window.setDownloadsWindow([&views] {
+        DownloadsPanel *panel = views.downloads()->panel();
+        panel->bringForward();
+        panel->activateWindow();
+    });
     trace.mark(QStringLiteral("main window made"));
 
     // Closes by the system keep the open pages for the next start: the

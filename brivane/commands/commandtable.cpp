@@ -216,6 +216,7 @@ const auto kTable = std::to_array<CommandEntry>({
     menu("menuEMail", "menuTools", "&E-Mail"),
     {K::Command, "menuDrag", "menuTools", "&DragTool", "", "KeyDrag", &T::ToggleDropBox, false,
      true},
+    command("menuDownloads", "menuTools", "Do&wnloads", "Ctrl+Shift+Y", &T::ShowDownloads),
 
     // "Folder" becomes the favorites folder's submenu at start; the
     // favorites (Mylove) follow the last separator.

@@ -84,6 +84,8 @@ public:
     virtual void DownloadWithNetants() = 0;
     virtual void RunFlashGet() = 0;
     virtual void RunNetAnts() = 0;
+    // Brings this run's downloads window to the front, also once closed.
+    virtual void ShowDownloads() = 0;
     virtual void HelpTopics() = 0;
     virtual void OpenReadme() = 0;
     virtual void CheckNewVersion() = 0;

@@ -82,6 +82,7 @@ GeneralPage::GeneralPage(const OptionsPrompts &prompts, QWidget *parent)
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { m_homeField->setText(item->text()); });
     connect(add, &QPushButton::clicked, this, &GeneralPage::Add);
+    SettingControls::enterPresses(m_homeField, add);
     connect(updata, &QPushButton::clicked, this, &GeneralPage::Updata);
     connect(up, &QPushButton::clicked, this, &GeneralPage::Up);
     connect(down, &QPushButton::clicked, this, &GeneralPage::Down);

@@ -186,13 +186,20 @@ void OptionsDialog::readSettings()
         show(field, m_store.ReadText(Settings::Root, field->objectName()));
     m_skin->setSkins(text("ToolbarSkin"), text("ClosebarSkin"));
     show(m_advanced->tile, text("Tile"));
-    show(m_general->defaultBrowser(), number("DefauleBrowser"));
+    // The desktop's registration, not the stored answer: Make As Default
+    // Browser from the menu, or another program, may have changed it since.
+    m_wasDefaultBrowser = m_host.isDefaultBrowser();
+    m_general->defaultBrowser()->setChecked(m_wasDefaultBrowser);
     show(m_advanced->oneRenderer,
          m_store.ReadNumber(Settings::Root, Settings::OneRendererPerSite.key()));
 }
 
 QString OptionsDialog::quickSavePathToStore(const QString &typed)
 {
+    // An emptied field keeps the default folder (stored as no folder at
+    // all), never the file system's root.
+    if (typed.trimmed().isEmpty())
+        return QString();
     return typed.endsWith(kFolderSeparator) ? typed : typed + kFolderSeparator;
 }
 
@@ -251,7 +258,8 @@ void OptionsDialog::applySettings()
     m_host.setOpenInNewTab(m_advanced->alwaysNewTab->isChecked());
     m_host.setCaptionLength(SettingControls::leadingNumber(m_style->titleLength->text()));
     m_host.applySkins(m_skin->toolbarSkin(), m_skin->closebarSkin());
-    m_host.registerDefaultBrowser(m_general->defaultBrowser()->isChecked());
+    if (const bool wanted = m_general->defaultBrowser()->isChecked(); wanted != m_wasDefaultBrowser)
+        m_host.registerDefaultBrowser(wanted);
     m_host.rebuildToolsMenu();
     m_host.rebuildProxyMenu();
     m_host.applyCaptionPrefix(m_store.ReadText(Settings::Root, QStringLiteral("Tile")));
@@ -275,6 +283,8 @@ void OptionsDialog::keyPressEvent(QKeyEvent *event)
         event->modifiers() == Qt::NoModifier) {
         if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
             button->click();
+        else if (QAbstractButton *add = SettingControls::buttonForEnter(focusWidget()))
+            add->click();
         else
             OK();
         return;

@@ -5,7 +5,8 @@
 // one store transaction (so a failure part way leaves the old settings and
 // lists whole), then applies what the main window shows of them through the
 // OptionsHost, and closes. Cancel, Escape or closing the window write and
-// apply nothing. Enter anywhere but on a push button is OK.
+// apply nothing. Enter on a push button presses it, in a field with an Add
+// button beside it adds, and anywhere else is OK.
 //
 // Modeless; it deletes itself when it closes.
 
@@ -62,7 +63,7 @@ public:
     SkinPage *skinPage() const { return m_skin; }
 
     // The quick save folder as stored: ending in the folder separator; an
-    // empty text is the separator alone.
+    // empty text stays empty, which stands for the default folder.
     static QString quickSavePathToStore(const QString &typed);
 
 protected:
@@ -78,6 +79,9 @@ private:
     OptionsHost &m_host;
     OptionsPrompts m_prompts;
     bool m_loading = false;
+    // The registration the box showed when the dialog loaded: OK changes it
+    // only when the box was changed.
+    bool m_wasDefaultBrowser = false;
     std::function<void()> m_fillPlugIns;
     QTabBar *m_tabs;
     QStackedWidget *m_panels;

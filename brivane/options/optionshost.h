@@ -22,7 +22,9 @@ public:
     virtual void setCaptionLength(int length) = 0;
     // Gives the toolbar's rebar and the close bar their skin pictures.
     virtual void applySkins(const QString &toolbarSkin, const QString &closebarSkin) = 0;
-    // Registers the program as the desktop's default browser, or withdraws it.
+    // Whether the desktop has the program as its default browser now,
+    // whoever made it so; registers it, or withdraws it.
+    virtual bool isDefaultBrowser() const = 0;
     virtual void registerDefaultBrowser(bool on) = 0;
     virtual void rebuildToolsMenu() = 0;
     virtual void rebuildProxyMenu() = 0;

@@ -3,6 +3,7 @@
 
 #include "brivane/options/flatbutton.h"
 #include "brivane/options/optionslists.h"
+#include "brivane/options/settingcontrols.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,6 +52,8 @@ ProxyPage::ProxyPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(frame);
 
     connect(add, &QPushButton::clicked, this, &ProxyPage::Add);
+    for (QLineEdit *field : {m_address, m_port})
+        SettingControls::enterPresses(field, add);
     connect(up, &QPushButton::clicked, this, &ProxyPage::Up);
     connect(down, &QPushButton::clicked, this, &ProxyPage::Down);
     connect(remove, &QPushButton::clicked, this, &ProxyPage::Delete);

@@ -13,7 +13,26 @@
 
 #include <limits>
 
+namespace {
+
+// The field's property naming the button Enter presses in it.
+constexpr char kEnterButton[] = "brivaneEnterButton";
+
+} // namespace
+
 namespace SettingControls {
+
+void enterPresses(QLineEdit *field, QAbstractButton *button)
+{
+    field->setProperty(kEnterButton, QVariant::fromValue(static_cast<QObject *>(button)));
+}
+
+QAbstractButton *buttonForEnter(const QWidget *widget)
+{
+    return widget
+               ? qobject_cast<QAbstractButton *>(widget->property(kEnterButton).value<QObject *>())
+               : nullptr;
+}
 
 QStringList texts(const QListWidget *list)
 {

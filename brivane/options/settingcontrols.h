@@ -12,11 +12,13 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QEvent;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 namespace SettingControls {
 
@@ -34,6 +36,12 @@ bool takeFileDrop(QEvent *event, const std::function<void(const QStringList &)> 
 void write(SettingsStore::Batch &batch, const QString &name, const QCheckBox *box);
 void write(SettingsStore::Batch &batch, const QString &name, const QButtonGroup *group);
 void write(SettingsStore::Batch &batch, const QString &name, const QLineEdit *field);
+
+// Enter in the field presses its Add button instead of the dialog's OK: what
+// was typed goes into the list beside it.
+void enterPresses(QLineEdit *field, QAbstractButton *button);
+// The button Enter presses in this widget, or null.
+QAbstractButton *buttonForEnter(const QWidget *widget);
 
 // The number at the start of a text the way the old number conversion read
 // it: blanks, a sign and digits; 0 for a text that starts with none.

@@ -1,5 +1,7 @@
 #include "brivane/options/skinpicture.h"
 
+#include "common/wholefile/picturefile.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -12,10 +14,10 @@ SkinPicture::SkinPicture(Fit fit, QWidget *parent) : QWidget(parent), m_fit(fit)
 
 bool SkinPicture::load(const QString &path)
 {
-    QPixmap loaded;
-    if (path.isEmpty() || !loaded.load(path))
+    const QImage loaded = PictureFile::read(path);
+    if (loaded.isNull())
         return false;
-    m_picture = loaded;
+    m_picture = QPixmap::fromImage(loaded);
     update();
     return true;
 }

@@ -73,12 +73,12 @@ StylePage::StylePage(QWidget *parent) : QWidget(parent), m_model(new TabStripMod
                                12);
     spinner = new QScrollBar(Qt::Vertical, styleFrame);
     spinner->setObjectName(QStringLiteral("VScroll1"));
-    spinner->setRange(kMinTitle, kMaxTitle);
+    // A vertical scroll bar's value grows downwards: its upper arrow, the
+    // key Up, the wheel turned up and a click above the handle all lower it.
+    // The spinner's number grows upwards, so the bar holds it negated.
+    spinner->setRange(-kMaxTitle, -kMinTitle);
     spinner->setSingleStep(1);
     spinner->setPageStep(1);
-    // The upper arrow raises the number.
-    spinner->setInvertedAppearance(true);
-    spinner->setInvertedControls(false);
     spinner->setFixedHeight(titleLength->sizeHint().height());
     m_model->appendTab(QStringLiteral("Tab"), 0);
     m_model->select(0);
@@ -137,7 +137,7 @@ StylePage::StylePage(QWidget *parent) : QWidget(parent), m_model(new TabStripMod
     connect(autoNewLine, &QCheckBox::toggled, preview, &TabStrip::setMultiRow);
     connect(autoWidth, &QCheckBox::toggled, this, &StylePage::fitWidths);
     connect(spinner, &QScrollBar::valueChanged, this,
-            [this](int value) { titleLength->setText(QString::number(value)); });
+            [this](int value) { titleLength->setText(QString::number(-value)); });
     connect(scrollBars, &QButtonGroup::idClicked, this,
             [this](int code) { code == 1 ? flatScrollBars() : normalScrollBars(); });
     connect(border, &QCheckBox::clicked, this, &StylePage::borderClicked);
@@ -172,7 +172,7 @@ void StylePage::showTitleLength(const QString &text, bool isNumber, int length)
 {
     if (isNumber) {
         const QSignalBlocker quiet(spinner);
-        spinner->setValue(length);
+        spinner->setValue(-length);
     }
     titleLength->setText(text);
 }

@@ -167,6 +167,7 @@ public:
     void DownloadWithNetants() override;
     void RunFlashGet() override;
     void RunNetAnts() override;
+    void ShowDownloads() override;
     void HelpTopics() override;
     void OpenReadme() override;
     void CheckNewVersion() override;
@@ -234,6 +235,8 @@ public:
     {
         m_internetOptions = std::move(launch);
     }
+    // Brings the downloads window to the front (none: the entry does nothing).
+    void setDownloadsWindow(std::function<void()> show) { m_showDownloads = std::move(show); }
     // The options dialog (mainwindowoptions.cpp): one at a time, raised when
     // it is open already.
     void OpenOptions() override;
@@ -360,6 +363,7 @@ private:
     void setOpenInNewTab(bool on) override;
     void setCaptionLength(int length) override;
     void applySkins(const QString &toolbarSkin, const QString &closebarSkin) override;
+    bool isDefaultBrowser() const override;
     void registerDefaultBrowser(bool on) override;
     void rebuildToolsMenu() override;
     void rebuildProxyMenu() override;
@@ -440,4 +444,5 @@ private:
     RunningDownloads *m_downloads = nullptr;
     QList<QAction *> m_proxyEntries;
     std::function<bool()> m_internetOptions;
+    std::function<void()> m_showDownloads;
 };

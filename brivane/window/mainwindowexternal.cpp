@@ -233,6 +233,12 @@ void MainWindow::RunNetAnts()
     runStoredCommandLine(quotedProgram(folder + QStringLiteral("/NetAnts")));
 }
 
+void MainWindow::ShowDownloads()
+{
+    if (m_showDownloads)
+        m_showDownloads();
+}
+
 void MainWindow::HelpTopics()
 {
     m_tabs->OpenAddress(

@@ -19,8 +19,10 @@
 #include "brivane/window/tabs/tabmanager.h"
 #include "brivane/window/tabs/tabstrip.h"
 #include "common/favorites/promptboxes.h"
+#include "common/wholefile/picturefile.h"
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
+#include "platform/shell/desktopdefaultbrowser.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -118,9 +120,14 @@ void MainWindow::setCaptionLength(int length)
 void MainWindow::applySkins(const QString &toolbarSkin, const QString &closebarSkin)
 {
     // An empty path or a file that is no picture gives no picture.
-    m_coolBar->setBackgroundPicture(QPixmap(toolbarSkin));
-    m_closeBar->setPicture(QPixmap(closebarSkin));
+    m_coolBar->setBackgroundPicture(QPixmap::fromImage(PictureFile::read(toolbarSkin)));
+    m_closeBar->setPicture(QPixmap::fromImage(PictureFile::read(closebarSkin)));
     m_closeBar->layoutParts();
+}
+
+bool MainWindow::isDefaultBrowser() const
+{
+    return DesktopDefaultBrowser::isDefault(DesktopDefaultBrowser::Folders::fromEnvironment());
 }
 
 void MainWindow::registerDefaultBrowser(bool on)

@@ -302,6 +302,13 @@ void MainWindow::QuickSave()
         return;
     const QString title = view->documentTitle();
     const QString address = view->LocationURL();
+    if (view->showsStandIn()) {
+        // Working offline: what shows is our notice, not the page.
+        statusBar()->showMessage(m_language.LangText(QStringLiteral("Quick Save failed:")) +
+                                     QLatin1Char(' ') + address,
+                                 kSavedNoteMs);
+        return;
+    }
     QPointer<MainWindow> self(this);
     view->documentMarkup([self, title, address](const QString &markup) {
         if (!self || markup.isEmpty() || address == kBlank)

@@ -26,6 +26,7 @@
 #include "brivane/window/toolbar/toolbarbuttonset.h"
 #include "brivane/window/toolbar/toolbaricons.h"
 #include "brivane/window/toolbar/toolbarstyle.h"
+#include "common/wholefile/picturefile.h"
 #include "platform/browserview.h"
 
 #include <QAction>
@@ -111,10 +112,10 @@ void MainWindow::showToolbarMenu(const QPoint &globalPos)
 void MainWindow::loadSkins()
 {
     const QString toolbarSkin = m_configuration.read(Settings::ToolbarSkin);
-    const QPixmap background(toolbarSkin);
+    const QPixmap background = QPixmap::fromImage(PictureFile::read(toolbarSkin));
     m_coolBar->setBackgroundPicture(background);
     const QString closebarSkin = m_configuration.read(Settings::ClosebarSkin);
-    const QPixmap picture(closebarSkin);
+    const QPixmap picture = QPixmap::fromImage(PictureFile::read(closebarSkin));
     if (!picture.isNull()) {
         m_closeBar->setPicture(picture);
         m_closeBar->layoutParts();

@@ -28,6 +28,10 @@ PageEvents::PageEvents(const Configuration &configuration, TabManager &tabs, Bla
 {
     connect(&m_tabs, &TabManager::viewCreated, this, &PageEvents::attach);
     connect(&m_tabs, &TabManager::currentViewActivated, this, &PageEvents::DownloadComplete);
+    // The status text told of the page left behind (the link under the
+    // mouse there): it goes with that page.
+    connect(&m_tabs, &TabManager::currentViewActivated, this,
+            [this] { Q_EMIT statusTextShown(QString()); });
 }
 
 void PageEvents::attach(BrowserView *view)

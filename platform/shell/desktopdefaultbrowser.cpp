@@ -194,6 +194,30 @@ QString withDefaults(const QString &mimeapps, const QStringList &types, bool our
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+bool isDefaultIn(const QString &mimeapps)
+{
+    const QString type = defaultTypes().constFirst();
+    bool inDefaults = false;
+    for (const QString &line : mimeapps.split(QLatin1Char('\n'))) {
+        if (isSectionHeader(line)) {
+            inDefaults = line.trimmed() == kDefaultsSection;
+            continue;
+        }
+        if (inDefaults && line.contains(QLatin1Char('=')) &&
+            line.section(QLatin1Char('='), 0, 0).trimmed() == type)
+            return line.section(QLatin1Char('='), 1)
+                       .split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                       .value(0)
+                       .trimmed() == desktopId();
+    }
+    return false;
+}
+
+bool isDefault(const Folders &folders)
+{
+    return isDefaultIn(readText(mimeappsPath(folders)));
+}
+
 bool registerAsDefault(const Folders &folders, const QString &programPath, const QString &iconPath)
 {
     bool written = writeIfChanged(folders.dataHome + QStringLiteral("/applications/") + desktopId(),

@@ -34,6 +34,11 @@ QString quotedExecArgument(const QString &argument);
 // defaults of the given types.
 QString withDefaults(const QString &mimeapps, const QStringList &types, bool ours);
 
+// Whether mimeapps.list's defaults name us first for web addresses (http):
+// what the desktop opens a link with, whoever registered it.
+bool isDefaultIn(const QString &mimeapps);
+bool isDefault(const Folders &folders);
+
 // False when a file could not be written; what could be written stays.
 bool registerAsDefault(const Folders &folders, const QString &programPath, const QString &iconPath);
 bool unregisterAsDefault(const Folders &folders);

@@ -3,19 +3,9 @@
 #include "platform/webengine/logindialog.h"
 #include "platform/webengine/scriptdialogpanel.h"
 
-#include <QMessageBox>
-
 namespace {
 
 const QString kCaption = QStringLiteral("Brivane 2001");
-
-bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
 
 QString featureText(QWebEnginePage::Feature feature)
 {
@@ -41,22 +31,26 @@ QString featureText(QWebEnginePage::Feature feature)
 
 } // namespace
 
-bool DialogPrompter::allowCertificateError(QWidget *parent, const QUrl &url,
-                                           const QString &description)
+QWidget *DialogPrompter::askCertificateError(QWidget *area, const QUrl &url,
+                                             const QString &description,
+                                             std::function<void(bool load)> done)
 {
-    return askYesNo(parent, LangText(kCaption),
-                    QStringLiteral("The certificate of %1 is not trusted:\n%2\n\n"
-                                   "Load the page anyway?")
-                        .arg(url.host(), description));
+    return askInPage(area, url,
+                     QStringLiteral("The certificate of %1 is not trusted:\n%2\n\n"
+                                    "Load the page anyway?")
+                         .arg(url.host(), description),
+                     std::move(done));
 }
 
-bool DialogPrompter::allowFeature(QWidget *parent, const QUrl &origin,
-                                  QWebEnginePage::Feature feature)
+QWidget *DialogPrompter::askFeature(QWidget *area, const QUrl &origin,
+                                    QWebEnginePage::Feature feature,
+                                    std::function<void(bool allow)> done)
 {
-    return askYesNo(parent, LangText(kCaption),
-                    QStringLiteral("Allow %1 to %2?")
-                        .arg(origin.host().isEmpty() ? origin.toString() : origin.host(),
-                             featureText(feature)));
+    return askInPage(
+        area, origin,
+        QStringLiteral("Allow %1 to %2?")
+            .arg(origin.host().isEmpty() ? origin.toString() : origin.host(), featureText(feature)),
+        std::move(done));
 }
 
 bool DialogPrompter::askCredentials(QWidget *parent, const QUrl &url, const QString &realm,
@@ -76,6 +70,19 @@ QWidget *DialogPrompter::showScriptDialog(QWidget *area, const ScriptDialog &dia
 {
     return new ScriptDialogPanel(
         area, dialog, [this](const QString &text) { return LangText(text); }, std::move(done));
+}
+
+QWidget *DialogPrompter::askInPage(QWidget *area, const QUrl &origin, const QString &message,
+                                   std::function<void(bool)> done)
+{
+    ScriptDialog question;
+    question.kind = ScriptDialogKind::Confirm;
+    question.cancelByDefault = true;
+    question.origin = origin;
+    question.message = message;
+    return showScriptDialog(area, question, [done = std::move(done)](const ScriptDialogAnswer &a) {
+        done(a.accepted);
+    });
 }
 
 QString DialogPrompter::LangText(const QString &text) const

@@ -1,5 +1,6 @@
 #include "platform/webengine/downloadacceptor.h"
 
+#include "platform/webengine/downloadgate.h"
 #include "platform/webengine/downloaditemwidget.h"
 #include "platform/webengine/downloadspanel.h"
 #include "platform/webengine/savedialog.h"
@@ -51,7 +52,7 @@ QWidget *windowOf(const QWebEngineDownloadRequest &download)
 } // namespace
 
 DownloadAcceptor::DownloadAcceptor(QWebEngineProfile *profile)
-    : QObject(profile),
+    : QObject(profile), m_gate(new DownloadGate(this)),
       m_location(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
 {
     m_ask = [this](QWidget *parent, const QString &proposedPath) {
@@ -93,6 +94,11 @@ void DownloadAcceptor::handleDownload(QWebEngineDownloadRequest *download)
     if (download->isSavePageDownload() ||
         download->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
+    // A page that starts downloads by itself asks once, not once for each.
+    if (!m_gate->take(download->page())) {
+        download->cancel();
+        return;
+    }
     // The engine cancels a download that is not accepted before this
     // handler returns, so the dialog runs right here.
     const QString path = choosePath(download);

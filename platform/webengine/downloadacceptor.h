@@ -3,8 +3,9 @@
 // where each one is saved, and the downloads panel shows it from then on
 // (progress, cancel, and opening the file or its folder once it is done).
 //
-// The save dialog proposes the suggested file name in the folder chosen last;
-// cancelling the dialog cancels the download. A fixed folder, set through
+// A page that starts downloads by itself gets one, not one for each (see
+// DownloadGate). The save dialog proposes the suggested file name in the
+// folder chosen last; cancelling the dialog cancels the download. A fixed folder, set through
 // location().setFixedFolder(), takes downloads without asking. Saved pages
 // arrive here too, already accepted with the path the user chose, and are
 // left alone.
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class DownloadGate;
 class DownloadsPanel;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
@@ -61,6 +63,7 @@ private:
     void track(QWebEngineDownloadRequest *download, const QString &path);
     QString askWithDialog(QWidget *parent, const QString &proposedPath) const;
 
+    DownloadGate *m_gate;
     DownloadLocation m_location;
     DownloadStateText m_texts;
     SaveAsker m_ask;

@@ -47,11 +47,16 @@ DownloadItemWidget *DownloadsPanel::addItem(const DownloadSnapshot &download)
     m_items.append(item);
     connect(item, &DownloadItemWidget::openRequested, this, &DownloadsPanel::open);
     connect(item, &DownloadItemWidget::openFolderRequested, this, &DownloadsPanel::open);
+    bringForward();
+    return item;
+}
+
+void DownloadsPanel::bringForward()
+{
     show();
     // After show(): only a shown window knows the size of its frame.
     placeOnScreen();
     raise();
-    return item;
 }
 
 void DownloadsPanel::placeOnScreen()

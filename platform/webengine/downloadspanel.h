@@ -28,6 +28,8 @@ public:
     // onto its screen (and shrunk to it) when it has been pushed off.
     DownloadItemWidget *addItem(const DownloadSnapshot &download);
     QList<DownloadItemWidget *> items() const { return m_items; }
+    // Shows the window, also after it was closed, in front and on its screen.
+    void bringForward();
     // Removes the rows of finished downloads.
     void clearFinished();
 

@@ -157,6 +157,12 @@ void EngineSettingsLayer::handleLoadFinished(QWebEnginePage *page, bool ok)
         requested);
 }
 
+bool EngineSettingsLayer::showsOfflinePage(const QWebEnginePage *page)
+{
+    const QUrl shownFor = page ? page->property(kOfflineShownProperty).toUrl() : QUrl();
+    return shownFor.isValid() && shownFor == page->url();
+}
+
 void EngineSettingsLayer::startRefreshRequest()
 {
     if (!m_refreshPage) {

@@ -51,6 +51,8 @@ public:
     static QNetworkProxy proxyFor(const EngineSettings &settings);
     // The page shown for a load refused while offline.
     static QString offlinePage(const QUrl &address, const QString &message);
+    // Whether the page shows that page now, in place of its address.
+    static bool showsOfflinePage(const QWebEnginePage *page);
 
 private:
     void applyToPage(QWebEnginePage *page);

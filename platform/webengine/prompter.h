@@ -4,8 +4,9 @@
 // (camera, location, notifications ...), and a name and password for a site
 // that asks for them. Every question has a safe answer (no, cancel) that is
 // given when nobody says otherwise. A page's script dialogs (alert, confirm,
-// prompt, "leave this page?") are shown inside the page's area and answered
-// later, so that they hold up their page but never the window. Tests answer
+// prompt, "leave this page?"), its questions about features and about
+// certificates are shown inside the page's area and answered later, so that
+// they hold up their page but never the window. Tests answer
 // through their own Prompter instead of dialogs.
 
 #include <QString>
@@ -26,6 +27,9 @@ struct ScriptDialog
     QString defaultText; // a prompt's proposed answer
     // The page showed a dialog before: offer to stop its further dialogs.
     bool offerToStop = false;
+    // Cancel, not OK, is the default button (a question about the user's
+    // computer rather than the page's own).
+    bool cancelByDefault = false;
 };
 
 struct ScriptDialogAnswer
@@ -42,12 +46,17 @@ class Prompter
 public:
     virtual ~Prompter() = default;
 
-    // True loads the page despite the certificate error.
-    virtual bool allowCertificateError(QWidget *parent, const QUrl &url,
-                                       const QString &description) = 0;
-    // True grants the origin the feature.
-    virtual bool allowFeature(QWidget *parent, const QUrl &origin,
-                              QWebEnginePage::Feature feature) = 0;
+    // Asks inside `area` whether to load the page despite the certificate
+    // error; done gets true to load it. Returns the question, or null when
+    // done was called already; deleting the question withdraws it, and done
+    // is not called then.
+    virtual QWidget *askCertificateError(QWidget *area, const QUrl &url, const QString &description,
+                                         std::function<void(bool load)> done) = 0;
+    // Asks inside `area` whether the origin may use the feature; done gets
+    // true to grant it. Returns the question, or null when done was called
+    // already; deleting the question withdraws it, and done is not called then.
+    virtual QWidget *askFeature(QWidget *area, const QUrl &origin, QWebEnginePage::Feature feature,
+                                std::function<void(bool allow)> done) = 0;
     // True with user and password filled in logs in; false cancels the login.
     virtual bool askCredentials(QWidget *parent, const QUrl &url, const QString &realm,
                                 QString *user, QString *password) = 0;

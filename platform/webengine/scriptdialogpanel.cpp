@@ -34,12 +34,15 @@ ScriptDialogPanel::ScriptDialogPanel(QWidget *area, const ScriptDialog &dialog, 
     }
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { answer(true); });
+    QPushButton *preferred = ok;
     if (dialog.kind != ScriptDialogKind::Alert) {
         QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
         connect(cancel, &QPushButton::clicked, this, [this] { answer(false); });
+        if (dialog.cancelByDefault)
+            preferred = cancel;
     }
+    preferred->setDefault(true);
     layout->addWidget(buttons);
 
     area->installEventFilter(this);
@@ -49,7 +52,7 @@ ScriptDialogPanel::ScriptDialogPanel(QWidget *area, const ScriptDialog &dialog, 
     if (m_input)
         m_input->setFocus();
     else
-        ok->setFocus();
+        preferred->setFocus();
 }
 
 void ScriptDialogPanel::answer(bool accepted)

@@ -11,7 +11,10 @@ WebEnginePage::WebEnginePage(QWebEngineProfile *profile, QObject *parent)
 
 bool WebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    return m_navigation ? m_navigation(url, type, isMainFrame) : true;
+    const bool accepted = m_navigation ? m_navigation(url, type, isMainFrame) : true;
+    if (accepted && isMainFrame && type == NavigationTypeTyped)
+        Q_EMIT browserNavigation();
+    return accepted;
 }
 
 QWebEnginePage *WebEnginePage::createWindow(WebWindowType type)

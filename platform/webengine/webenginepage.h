@@ -26,6 +26,11 @@ public:
     void setStatusHandler(StatusHandler handler) { m_status = std::move(handler); }
     void setDialogHandler(DialogHandler handler) { m_dialog = std::move(handler); }
 
+Q_SIGNALS:
+    // The browser, not the page, starts loading an address in this page
+    // (typed, a favorite, home): the user's doing.
+    void browserNavigation();
+
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;

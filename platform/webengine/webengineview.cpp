@@ -3,6 +3,8 @@
 #include "platform/specialfile.h"
 #include "platform/webengine/charsetreloader.h"
 #include "platform/webengine/charsetspelling.h"
+#include "platform/webengine/enginesettingslayer.h"
+#include "platform/webengine/featurequestions.h"
 #include "platform/webengine/fullscreenwindow.h"
 #include "platform/webengine/pagecommandrunner.h"
 #include "platform/webengine/pagescripts.h"
@@ -17,10 +19,12 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
@@ -67,7 +71,15 @@ WebEngineView::WebEngineView(int slot, QWebEngineProfile *profile, WebEngineView
       m_commands(std::make_unique<PageCommandRunner>(*this)), m_container(new QFrame(parent)),
       m_layers(new QStackedLayout(m_container)), m_placeholder(new QWidget(m_container)),
       m_diedPanel(new RendererDiedPanel(m_container)),
-      m_dialogs(new PageDialogs(m_services.prompter, m_container, this))
+      m_dialogs(new PageDialogs(m_services.prompter, m_container, this)),
+      m_features(new FeatureQuestions(
+          m_services.prompter, m_container,
+          [this](const QUrl &origin, QWebEnginePage::Feature feature, bool allow) {
+              m_page->setFeaturePermission(origin, feature,
+                                           allow ? QWebEnginePage::PermissionGrantedByUser
+                                                 : QWebEnginePage::PermissionDeniedByUser);
+          },
+          this))
 {
     m_container->setObjectName(QStringLiteral("BrowserView%1").arg(slot));
     m_container->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -155,6 +167,8 @@ void WebEngineView::connectPage()
     connect(m_page, &QWebEnginePage::fullScreenRequested, this, &WebEngineView::handleFullScreen);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             &WebEngineView::handleFeature);
+    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this,
+            &WebEngineView::handleDownload);
     connect(m_page, &QWebEnginePage::certificateError, this,
             &WebEngineView::handleCertificateError);
     connect(m_page, &QWebEnginePage::authenticationRequired, this,
@@ -332,6 +346,7 @@ void WebEngineView::handleLoadStarted()
     m_leaveWithoutAsking = false;
     if (!m_closingPage)
         m_dialogs->documentChanged();
+    m_features->documentChanged();
     m_charset.clear();
     if (wasDead)
         updateLayer();
@@ -517,12 +532,23 @@ void WebEngineView::handleRendererTerminated(QWebEnginePage::RenderProcessTermin
 
 void WebEngineView::handleFeature(const QUrl &origin, QWebEnginePage::Feature feature)
 {
-    // Asked outside the engine's signal: a dialog runs an event loop of its own.
-    QTimer::singleShot(0, this, [this, origin, feature] {
-        const bool allow = m_services.prompter->allowFeature(m_container, origin, feature);
-        m_page->setFeaturePermission(origin, feature,
-                                     allow ? QWebEnginePage::PermissionGrantedByUser
-                                           : QWebEnginePage::PermissionDeniedByUser);
+    // Asked outside the engine's signal: the answer may come at once.
+    QTimer::singleShot(0, m_features,
+                       [this, origin, feature] { m_features->request(origin, feature); });
+}
+
+void WebEngineView::handleDownload(QWebEngineDownloadRequest *download)
+{
+    // The first address of this page turned out to be a file to save (taken
+    // or not, the profile's downloads have decided by now): the page holds
+    // nothing and goes, as a page that closes itself does.
+    if (download->page() != m_page || download->isSavePageDownload() ||
+        m_page->history()->count() > 0)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        WindowClosingArgs args;
+        args.isChildWindow = m_load.isPopup();
+        emit WindowClosing(slot(), &args);
     });
 }
 
@@ -534,13 +560,21 @@ void WebEngineView::handleCertificateError(const QWebEngineCertificateError &err
         return;
     }
     pending.defer();
-    QTimer::singleShot(0, this, [this, pending]() mutable {
-        if (m_services.prompter->allowCertificateError(m_container, pending.url(),
-                                                       pending.description())) {
-            m_services.untrustedHosts->insert(pending.url().host());
-            pending.acceptCertificate();
-        } else
-            pending.rejectCertificate();
+    // Asked outside the engine's signal: the answer may come at once. One
+    // question at a time: a newer error withdraws the one that shows, whose
+    // load the engine has given up by then.
+    QTimer::singleShot(0, this, [this, pending] {
+        delete m_certificateQuestion.data();
+        const QPointer<WebEngineView> self(this);
+        m_certificateQuestion = m_services.prompter->askCertificateError(
+            m_container, pending.url(), pending.description(), [self, pending](bool load) mutable {
+                if (self && load) {
+                    self->m_services.untrustedHosts->insert(pending.url().host());
+                    pending.acceptCertificate();
+                } else {
+                    pending.rejectCertificate();
+                }
+            });
     });
 }
 
@@ -597,6 +631,11 @@ void WebEngineView::findText(const QString &text, bool backward, bool matchCase,
 bool WebEngineView::hasDocument() const
 {
     return m_load.hasDocument(m_page->url() == kBlank);
+}
+
+bool WebEngineView::showsStandIn() const
+{
+    return EngineSettingsLayer::showsOfflinePage(m_page);
 }
 
 QString WebEngineView::documentTitle() const

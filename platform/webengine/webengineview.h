@@ -33,11 +33,13 @@
 #include <memory>
 
 class CharsetReloader;
+class FeatureQuestions;
 class FullScreenWindow;
 class PageCommandRunner;
 class Prompter;
 class QStackedLayout;
 class QWebEngineCertificateError;
+class QWebEngineDownloadRequest;
 class QWebEngineFullScreenRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
@@ -103,6 +105,7 @@ public:
                   std::function<void(FindMatches)> done) override;
 
     bool hasDocument() const override;
+    bool showsStandIn() const override;
     QString documentTitle() const override;
     void setDocumentTitle(const QString &title) override;
     QString documentURL() const override;
@@ -130,6 +133,7 @@ private:
     void handleRendererTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
     void handleFullScreen(QWebEngineFullScreenRequest request);
     void handleFeature(const QUrl &origin, QWebEnginePage::Feature feature);
+    void handleDownload(QWebEngineDownloadRequest *download);
     void handleCertificateError(const QWebEngineCertificateError &error);
     void handleAuthentication(const QUrl &url, QAuthenticator *authenticator, const QString &realm);
     void attachEngineView();
@@ -154,6 +158,8 @@ private:
     QPointer<QWebEngineView> m_engineView;
     std::unique_ptr<FullScreenWindow> m_fullScreen;
     PageDialogs *m_dialogs;
+    FeatureQuestions *m_features;
+    QPointer<QWidget> m_certificateQuestion;
 
     QString m_charset;
     // The character set the user chose for this address; reloads keep it.

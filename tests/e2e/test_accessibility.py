@@ -67,7 +67,7 @@ class Accessibility(BrivaneTestCase):
             "Ctrl+F": ["Find (on this page)..."], "Ctrl+I": ["Plug-In Bar"],
             "F5": ["Refresh"], "F2": ["Previous Tab"], "F3": ["Next Tab"],
             "F11": ["Full Screen"], "F4": ["Disable Effect of StatusBar"],
-            "F1": ["Help Topics"]})
+            "F1": ["Help Topics"], "Ctrl+Shift+Y": ["Downloads"]})
 
         def entries(path):
             """The entries of the submenu reached by these captions."""
@@ -103,8 +103,8 @@ class Accessibility(BrivaneTestCase):
                       "Brivane Options..."],
             # The plug-in's own entry; no external tool yet, so its list's
             # template says so.
-            "alt+t": ["Send Link by Email...", "E-Mail", "DragTool", "-", "Brivane ExBar", "-",
-                      "(Empty)"],
+            "alt+t": ["Send Link by Email...", "E-Mail", "DragTool", "Downloads", "-",
+                      "Brivane ExBar", "-", "(Empty)"],
             "alt+h": ["Help Topics", "-", "EMail", "Brivane on the Web", "-", "Check New Version",
                       "-", "About..."],
         }

@@ -1,6 +1,7 @@
 """Windows the running program opens over its main window are drawn: the
 About box, opened from the Help menu, shows its texts on a bare X server and
-under a compositing window manager alike."""
+under a compositing window manager alike; the downloads window comes by its
+key before any download started it."""
 
 import shutil
 import subprocess
@@ -45,6 +46,14 @@ class DialogsDrawn(BrivaneTestCase):
     def test_the_about_box_is_drawn_under_a_compositing_window_manager(self):
         self.start_window_manager()
         self.assertTrue(self.about_box_colours(), "the About box shows one colour: not drawn")
+
+    def test_the_downloads_window_comes_by_its_key(self):
+        self.seed_store(OpenHomePageList=0, DefauleBrowser=0, FlashWindow=0)
+        self.start_and_wait()
+        self.assertFalse([t for t in self.window_titles() if t == "Downloads"])
+        self.press_keys(self.wait_for_window("Brivane 2001 - ")[0], "ctrl+shift+y")
+        self.assertTrue(wait_for(lambda: "Downloads" in self.window_titles(), 10),
+                        self.window_titles())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Special files where the program expects ordinary ones: a FIFO in place of
 the welcome page must not keep the program from ending when it is asked to,
-and a device or a FIFO handed over makes no tab and spoils nothing after it."""
+and a device or a FIFO handed over makes no tab and spoils nothing after it; a
+FIFO named as a skin must not keep its window from showing."""
 
 import os
 import signal
@@ -25,6 +26,18 @@ class SpecialFiles(BrivaneTestCase):
         self.assertTrue(wait_for(lambda: proc.poll() is not None, 15),
                         "still running 15 s after SIGTERM")
 
+    def test_fifo_skins_leave_the_window_to_show(self):
+        fifo = os.path.join(self.tmp, "skin.gif")
+        os.mkfifo(fifo)
+        self.seed_store(DefauleBrowser=0, FlashWindow=0)
+        for name in ("ToolbarSkin", "ClosebarSkin"):
+            self.reg("set", ROOT_KEY, name, "--text", fifo)
+        # The main window shows and the start-up runs to its end.
+        proc = self.start_and_wait()
+        self.assertTrue(self.wait_for_window("Brivane 2001 - "), self.window_titles())
+        proc.send_signal(signal.SIGTERM)
+        self.assertTrue(wait_for(lambda: proc.poll() is not None, 15),
+                        "still running 15 s after SIGTERM")
 
     def test_handed_over_special_files_make_no_tab(self):
         server = RecordingServer()

@@ -2,16 +2,35 @@
 
 #include <QTimer>
 
-bool RecordingPrompter::allowCertificateError(QWidget *, const QUrl &url, const QString &)
+QWidget *RecordingPrompter::askCertificateError(QWidget *, const QUrl &url, const QString &,
+                                                std::function<void(bool)> done)
 {
     questions << QStringLiteral("certificate %1").arg(url.host());
-    return certificateAnswer;
+    done(certificateAnswer);
+    return nullptr;
 }
 
-bool RecordingPrompter::allowFeature(QWidget *, const QUrl &origin, QWebEnginePage::Feature feature)
+QWidget *RecordingPrompter::askFeature(QWidget *area, const QUrl &origin,
+                                       QWebEnginePage::Feature feature,
+                                       std::function<void(bool)> done)
 {
     questions << QStringLiteral("feature %1 %2").arg(origin.host()).arg(int(feature));
-    return featureAnswer;
+    if (!holdFeatureQuestions) {
+        done(featureAnswer);
+        return nullptr;
+    }
+    m_heldFeature = std::move(done);
+    heldFeatureQuestion = new QWidget(area);
+    return heldFeatureQuestion;
+}
+
+bool RecordingPrompter::answerHeldFeatureQuestion(bool allow)
+{
+    if (!heldFeatureQuestion || !m_heldFeature)
+        return false;
+    std::exchange(m_heldFeature, {})(allow);
+    delete heldFeatureQuestion.data();
+    return true;
 }
 
 bool RecordingPrompter::askCredentials(QWidget *, const QUrl &url, const QString &realm,

@@ -13,8 +13,14 @@
 class RecordingPrompter : public Prompter
 {
 public:
-    bool allowCertificateError(QWidget *, const QUrl &url, const QString &) override;
-    bool allowFeature(QWidget *, const QUrl &origin, QWebEnginePage::Feature feature) override;
+    QWidget *askCertificateError(QWidget *, const QUrl &url, const QString &,
+                                 std::function<void(bool)> done) override;
+    // Notes "feature <host> <feature>" and answers with featureAnswer, or
+    // holds the question.
+    QWidget *askFeature(QWidget *area, const QUrl &origin, QWebEnginePage::Feature feature,
+                        std::function<void(bool allow)> done) override;
+    // Answers the feature question held last; false when none waits.
+    bool answerHeldFeatureQuestion(bool allow);
     bool askCredentials(QWidget *, const QUrl &url, const QString &realm, QString *user,
                         QString *password) override;
     // Notes "<kind> <message>" (with " +stop" when it offers to stop the
@@ -31,6 +37,7 @@ public:
     QString password;
     ScriptDialogAnswer scriptAnswer{true, {}, false};
     bool holdScriptDialogs = false;
+    bool holdFeatureQuestions = false;
     // Runs from the event loop once a question is held. A held dialog waits
     // in an event loop of its own, so a test acts on it from here: a wait in
     // the test's body cannot end before the dialog does.
@@ -39,7 +46,9 @@ public:
     QStringList questions;
     // The dialog of the question held last; gone once withdrawn.
     QPointer<QWidget> heldDialog;
+    QPointer<QWidget> heldFeatureQuestion;
 
 private:
     ScriptDialogDone m_held;
+    std::function<void(bool)> m_heldFeature;
 };

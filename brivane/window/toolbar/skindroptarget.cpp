@@ -1,8 +1,9 @@
 #include "brivane/window/toolbar/skindroptarget.h"
 
+#include "common/wholefile/picturefile.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -18,9 +19,7 @@ bool SkinDropTarget::takeFile(const QString &path)
 {
     // The picture's content decides, not its name: a text file called
     // "a.gif" is still no picture.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = PictureFile::read(path);
     if (image.isNull())
         return false;
     m_accept(path, QPixmap::fromImage(image));

@@ -219,6 +219,38 @@ TEST_F(DownloadTest, AFixedFolderTakesDownloadsWithoutAskingAndOverwritesNothing
     EXPECT_EQ(fileContent(folder.filePath(QStringLiteral("report (1).txt"))), content);
 }
 
+// A page that starts downloads by script in a row brings one save dialog,
+// not one for each; a click of the user's in the page downloads again, and
+// so does the page's next load.
+TEST_F(DownloadTest, APageStartingDownloadsByItselfGetsOneDialog)
+{
+    servePageWithLink(pattern(1024));
+    server.addHtml(QStringLiteral("/burst.html"),
+                   "<title>Burst</title><a id='file' href='/files/data.bin' style='display:"
+                   "block;width:300px;height:200px;background:#ccc'>Get the report</a><script>"
+                   "var n = 0; var timer = setInterval(function() {"
+                   " var a = document.createElement('a'); a.href = '/files/data.bin';"
+                   " a.download = 'part' + n + '.bin'; document.body.appendChild(a); a.click();"
+                   " if (++n == 6) { clearInterval(timer); document.title = 'started'; }"
+                   "}, 150);</script>");
+    const auto burst = [&] {
+        if (!load(view, server.url(QStringLiteral("/burst.html"))))
+            return false;
+        if (!waitFor([&] { return view->LocationName() == QLatin1String("started"); }))
+            return false;
+        pause(1000); // time for the last ones to arrive
+        return true;
+    };
+    answers.clear(); // every dialog is cancelled
+
+    ASSERT_TRUE(burst());
+    EXPECT_EQ(proposals.size(), 1) << "six downloads started by the page";
+    ASSERT_TRUE(clickLink());
+    EXPECT_EQ(proposals.size(), 2) << "the user's click";
+    ASSERT_TRUE(burst());
+    EXPECT_EQ(proposals.size(), 3) << "the page loaded again";
+}
+
 // Names from a server once kept line breaks and the character that shows
 // "evil<U+202E>txt.exe" as "evilexe.txt", and a name longer than the file
 // system takes failed the download.

@@ -1,11 +1,16 @@
 #include "viewtestbed.h"
 
+#include "platform/webengine/dialogprompter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -47,6 +52,92 @@ TEST_P(FeatureQuestionTest, PromptersAnswerDecides)
 INSTANTIATE_TEST_SUITE_P(Answers, FeatureQuestionTest,
                          ::testing::Values(FeatureCase{"127.0.0.1", false, "denied"},
                                            FeatureCase{"localhost", true, "granted"}));
+
+// Asks for the location again every 200 ms and counts the refusals in its
+// title.
+const QByteArray kAskingAgain =
+    "<title>asking</title><script>var refusals = 0;"
+    "function ask() { navigator.geolocation.getCurrentPosition(function() {"
+    " document.title = 'located'; }, function(e) {"
+    " if (e.code == 1) document.title = 'refused ' + (++refusals); }); }"
+    "ask(); setInterval(ask, 200);</script>";
+
+// The refusals the page counted so far.
+int refusals(BrowserView *view)
+{
+    const QString title = view->LocationName();
+    return title.startsWith(QLatin1String("refused ")) ? title.mid(8).toInt() : 0;
+}
+
+// A page asking again and again cannot trap its user: one refusal holds for
+// the document (the page hears "no" without the user being asked), and its
+// next load may ask once more.
+TEST_F(QuestionsTest, ARefusedFeatureIsNotAskedAgainUntilThePageLoadsAnew)
+{
+    server.addHtml(QStringLiteral("/again.html"), kAskingAgain);
+    BrowserView *view = createView();
+    const QUrl url = server.url(QStringLiteral("/again.html"));
+    const QString asked =
+        QStringLiteral("feature 127.0.0.1 %1").arg(int(QWebEnginePage::Geolocation));
+
+    ASSERT_TRUE(load(view, url));
+    ASSERT_TRUE(waitFor([&] { return refusals(view) >= 6; })) << view->LocationName().toStdString();
+    EXPECT_THAT(prompter()->questions, ElementsAre(asked));
+
+    ASSERT_TRUE(load(view, url));
+    ASSERT_TRUE(waitFor([&] { return refusals(view) >= 4; })) << view->LocationName().toStdString();
+    EXPECT_THAT(prompter()->questions, ElementsAre(asked, asked));
+}
+
+// While the question waits, the rest of the program goes on (no modal
+// window), the question stands inside the page's area, and the page's
+// further requests wait for its one answer.
+TEST_F(QuestionsTest, AFeatureQuestionWaitsInsideThePageAndIsAskedOnce)
+{
+    server.addHtml(QStringLiteral("/again.html"), kAskingAgain);
+    prompter()->holdFeatureQuestions = true;
+    BrowserView *view = createView();
+    ASSERT_TRUE(load(view, server.url(QStringLiteral("/again.html"))));
+    ASSERT_TRUE(waitFor([&] { return !prompter()->heldFeatureQuestion.isNull(); }));
+    pause(1500); // seven more requests
+    EXPECT_EQ(prompter()->questions.size(), 1)
+        << prompter()->questions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(view->widget()->isAncestorOf(prompter()->heldFeatureQuestion));
+
+    ASSERT_TRUE(prompter()->answerHeldFeatureQuestion(false));
+    const int before = refusals(view);
+    ASSERT_TRUE(waitFor([&] { return refusals(view) >= before + 5; }))
+        << view->LocationName().toStdString();
+    EXPECT_EQ(prompter()->questions.size(), 1);
+}
+
+// The user's own prompter asks about a feature in a panel over the page's
+// area, not in a window of its own; its default button says no.
+TEST(DialogPrompterTest, AFeatureQuestionIsAPanelOverThePageWithNoAsItsDefault)
+{
+    QWidget area;
+    area.resize(600, 400);
+    area.show();
+    DialogPrompter prompter;
+    for (const bool clickOk : {false, true}) {
+        std::optional<bool> answer;
+        QPointer<QWidget> question =
+            prompter.askFeature(&area, QUrl(QStringLiteral("http://maps.example/")),
+                                QWebEnginePage::Geolocation, [&](bool allow) { answer = allow; });
+        ASSERT_NE(question, nullptr);
+        EXPECT_FALSE(question->isWindow());
+        EXPECT_TRUE(area.isAncestorOf(question));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QPushButton *preferred = nullptr;
+        QPushButton *other = nullptr;
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            (button->isDefault() ? preferred : other) = button;
+        ASSERT_TRUE(preferred && other);
+        QTest::mouseClick(clickOk ? other : preferred, Qt::LeftButton);
+        EXPECT_EQ(answer, std::optional<bool>(clickOk));
+    }
+}
 
 struct LoginCase
 {

@@ -7,6 +7,7 @@
 #include "tests/support/recordingprompter.h"
 #include "tests/support/usergesture.h"
 
+#include "platform/webengine/downloadacceptor.h"
 #include "platform/webengine/webengineview.h"
 
 #include <QPointer>
@@ -110,6 +111,34 @@ TEST_F(CloseTabTest, ClosedTabsGiveTheirViewsAndPagesBack)
     window->tabs().CloseAllTabs();
     EXPECT_TRUE(waitFor([&] { return alive() == 0; }))
         << alive() << " of " << 3 * kTabs << " objects left";
+}
+
+// A tab opened for an address that turns out to be a file to save does not
+// stay behind blank, whether the file is saved or its dialog cancelled.
+TEST_F(CloseTabTest, ATabOpenedForADownloadGoesWithItsDialog)
+{
+    server.addHtml(QStringLiteral("/page.html"), "<title>Page</title>");
+    LoopbackHttpServer::Page file;
+    file.body = "%PDF-1.4 not much of a document";
+    file.contentType = "application/pdf";
+    file.headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment")));
+    server.addPage(QStringLiteral("/paper.pdf"), file);
+    setNumber("AlwaysOpenNewTab", 1);
+    setNumber("AutomaticallyTab", 1);
+    start();
+    int dialogs = 0;
+    factory->downloads()->setSaveAsker([&](QWidget *, const QString &) {
+        ++dialogs;
+        return QString(); // cancelled
+    });
+    window->tabs().OpenAddress(server.url(QStringLiteral("/page.html")).toString());
+    ASSERT_TRUE(waitFor([&] { return window->tabs().currentView()->LocationName() == "Page"; }));
+    ASSERT_EQ(strip().count(), 1);
+
+    window->tabs().OpenAddress(server.url(QStringLiteral("/paper.pdf")).toString());
+    ASSERT_TRUE(waitFor([&] { return dialogs == 1; }));
+    EXPECT_TRUE(waitFor([&] { return strip().count() == 1; })) << strip().count() << " tabs";
+    EXPECT_EQ(window->tabs().currentView()->LocationName(), QStringLiteral("Page"));
 }
 
 const QByteArray kAsksBeforeLeaving =

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -234,6 +235,35 @@ TEST_F(PageCommandsWindowTest, QuickSaveThenQuickOpenReopensTheSavedPage)
     current()->documentText([&](const QString &answer) { text = answer; });
     ASSERT_TRUE(waitFor([&] { return text.has_value(); }));
     EXPECT_THAT(text->toStdString(), HasSubstr("Kept for later 日本語のページ"));
+}
+
+// Working offline, a page that was not loaded shows our notice in its place:
+// Quick Save fails and says so, and writes nothing under the page's name.
+TEST_F(PageCommandsWindowTest, QuickSaveOfAPageNotLoadedOfflineFails)
+{
+    server.addHtml(QStringLiteral("/news.html"), "<title>News</title><p>Today</p>");
+    start();
+    action(QStringLiteral("menuOffline"))->trigger();
+    const QString address = server.url(QStringLiteral("/news.html")).toString();
+    window->tabs().OpenAddress(address);
+    const auto pageText = [&] {
+        std::optional<QString> text;
+        current()->documentText([&](const QString &answer) { text = answer; });
+        waitFor([&] { return text.has_value(); }, 5000);
+        return text.value_or(QString());
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return current()->LocationURL() == address && !current()->Busy() &&
+               pageText().contains(QLatin1String("working offline"));
+    }));
+    const QString caption = window->windowTitle();
+
+    action(QStringLiteral("menuQuickSave"))->trigger();
+    waitFor([] { return false; }, 1000); // time for a save that would still come
+    EXPECT_TRUE(QDir(quickSaveFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(window->windowTitle(), caption) << "no success reported";
+    EXPECT_THAT(window->statusBar()->currentMessage().toStdString(),
+                HasSubstr("Quick Save failed:"));
 }
 
 TEST_F(PageCommandsWindowTest, QuickOpenListOfAnEmptyFolderShowsEmptyDisabled)

@@ -160,7 +160,8 @@ menuNetants "Netants")rows"},
     // The plug-ins' items and the external tools follow, added at start.
     {"menuTools", R"rows(menuSlBe "Send &Link by Email..."
 > menuEMail "&E-Mail"
-menuDrag "&DragTool")rows"},
+menuDrag "&DragTool"
+menuDownloads "Do&wnloads" Ctrl+Shift+Y)rows"},
     {"menuEMail", ""},
     // The favorites follow the last separator.
     {"menuMylove", R"rows(menuAddtoMyLove "&Add to Favorites..."

@@ -179,7 +179,9 @@ TEST(OptionsFieldRules, QuickSavePathIsStoredEndingInTheSeparator)
               QStringLiteral("/home/u/Saved/"));
     EXPECT_EQ(OptionsDialog::quickSavePathToStore(QStringLiteral("/home/u/Saved/")),
               QStringLiteral("/home/u/Saved/"));
-    EXPECT_EQ(OptionsDialog::quickSavePathToStore(QString()), QStringLiteral("/"));
+    for (const QString &emptied : {QString(), QStringLiteral("  ")})
+        EXPECT_EQ(OptionsDialog::quickSavePathToStore(emptied), QString())
+            << "the default folder, not the root";
 }
 
 } // namespace

@@ -72,7 +72,14 @@ TEST(DesktopDefaultBrowser, MimeappsKeepsEveryOtherLineAndOtherProgramsFollowOur
         EXPECT_EQ(registered, QString::fromUtf8(c.registered)) << c.name;
         EXPECT_EQ(withDefaults(registered, types, true), registered) << c.name;
         EXPECT_EQ(withDefaults(registered, types, false), QString::fromUtf8(c.withdrawn)) << c.name;
+        EXPECT_TRUE(isDefaultIn(registered)) << c.name;
+        EXPECT_FALSE(isDefaultIn(QString::fromUtf8(c.withdrawn))) << c.name;
     }
+    // Only the defaults count, and only our name first in them.
+    EXPECT_FALSE(isDefaultIn(QStringLiteral("[Added Associations]\n"
+                                            "x-scheme-handler/http=brivane.desktop;\n")));
+    EXPECT_FALSE(isDefaultIn(QStringLiteral("[Default Applications]\n"
+                                            "x-scheme-handler/http=a.desktop;brivane.desktop;\n")));
     // Withdrawing where we never were changes nothing.
     EXPECT_EQ(withDefaults(QStringLiteral("[Added Associations]\na=b;\n"), types, false),
               "[Added Associations]\na=b;\n");
@@ -125,7 +132,10 @@ TEST(DesktopDefaultBrowser, RegisteringOnAFreshTreeMakesTheFilesAndWithdrawingOn
     ASSERT_TRUE(registerAsDefault(folders, QStringLiteral("/opt/my apps/brivane"), icon));
     EXPECT_EQ(ours(), once);
 
+    EXPECT_TRUE(isDefault(folders));
+
     ASSERT_TRUE(unregisterAsDefault(folders));
+    EXPECT_FALSE(isDefault(folders));
     EXPECT_EQ(readFile(folders.configHome + QStringLiteral("/mimeapps.list")),
               "[Default Applications]\n");
     EXPECT_EQ(readFile(folders.dataHome + QStringLiteral("/applications/brivane.desktop")), entry);

@@ -1,5 +1,5 @@
-// The page's questions that the program asks itself (an untrusted
-// certificate, a feature, a login) carry the program's name in the active
+// The login the program asks for a page (a window of its own, unlike the
+// questions shown inside the page) carries the program's name in the active
 // language, as every other message box does.
 
 #include "platform/webengine/dialogprompter.h"
@@ -31,7 +31,7 @@ QString titleShownBy(const std::function<void()> &ask)
     return title;
 }
 
-TEST(DialogPrompterTest, QuestionsCarryTheTranslatedProgramName)
+TEST(DialogPrompterTest, TheLoginCarriesTheTranslatedProgramName)
 {
     DialogPrompter prompter;
     prompter.setTextLookup([](const QString &text) {
@@ -39,17 +39,12 @@ TEST(DialogPrompterTest, QuestionsCarryTheTranslatedProgramName)
     });
     QWidget parent;
     const QUrl site(QStringLiteral("https://example.test/"));
-    const std::function<void()> questions[] = {
-        [&] { prompter.allowCertificateError(&parent, site, QStringLiteral("expired")); },
-        [&] { prompter.allowFeature(&parent, site, QWebEnginePage::Geolocation); },
-        [&] {
-            QString user;
-            QString password;
-            prompter.askCredentials(&parent, site, QStringLiteral("realm"), &user, &password);
-        },
-    };
-    for (const auto &ask : questions)
-        EXPECT_EQ(titleShownBy(ask), QStringLiteral("SC Brivane"));
+    EXPECT_EQ(titleShownBy([&] {
+                  QString user;
+                  QString password;
+                  prompter.askCredentials(&parent, site, QStringLiteral("realm"), &user, &password);
+              }),
+              QStringLiteral("SC Brivane"));
 }
 
 } // namespace

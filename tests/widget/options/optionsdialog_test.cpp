@@ -16,6 +16,7 @@
 #include "brivane/settings/storedlist.h"
 #include "brivane/window/tabs/tabstrip.h"
 #include "brivane/window/tabs/tabwidthrule.h"
+#include "platform/shell/desktopdefaultbrowser.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -32,9 +33,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <sqlite3.h>
 
@@ -78,6 +82,23 @@ void dropFiles(QWidget *target, const QStringList &paths)
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
 }
+
+// An environment variable set for one test, given back its value after it.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~ScopedVariable() { qputenv(m_name, m_old); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+};
 
 class OptionsDialogTest : public MainWindowFixture
 {
@@ -255,7 +276,7 @@ TEST_F(OptionsDialogTest, OkStoresEveryPageAndTheLists)
     dialog.proxyPage()->address()->setText(QStringLiteral("10.0.0.8"));
     dialog.proxyPage()->port()->clear();
     dialog.proxyPage()->Add();
-    dialog.style()->spinner->setValue(25);
+    dialog.style()->spinner->setValue(-25); // the bar holds the number negated
     dialog.advanced()->oneRenderer->click();
     dialog.skinPage()->ClearToolbar();
     dialog.OK();
@@ -334,13 +355,45 @@ TEST_F(OptionsDialogTest, TitleSpinnerStartsAtTheSavedLengthAndStopsAt25)
 {
     setNumber("TextChar", 10);
     OptionsDialog &dialog = open();
+    dialog.show();
+    dialog.showPage(QStringLiteral("KeyStyle"));
+    QCoreApplication::processEvents();
     StylePage *style = dialog.style();
+    QScrollBar *spinner = style->spinner;
     EXPECT_EQ(style->titleLength->text(), QStringLiteral("10"));
-    EXPECT_EQ(style->spinner->value(), 10);
-    style->spinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11"));
+
+    // The arrows where the style draws them, the keys and the wheel: up
+    // raises the number, down lowers it.
+    QStyleOptionSlider option;
+    option.initFrom(spinner);
+    option.orientation = Qt::Vertical;
+    option.subControls = QStyle::SC_All;
+    option.minimum = spinner->minimum();
+    option.maximum = spinner->maximum();
+    option.sliderPosition = option.sliderValue = spinner->value();
+    option.singleStep = option.pageStep = 1;
+    const auto arrow = [&](QStyle::SubControl control) {
+        return spinner->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, control, spinner)
+            .center();
+    };
+    const QPoint up = arrow(QStyle::SC_ScrollBarSubLine);
+    const QPoint down = arrow(QStyle::SC_ScrollBarAddLine);
+    ASSERT_LT(up.y(), down.y());
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, up);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11")) << "upper arrow";
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, down);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, down);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("9")) << "lower arrow";
+    QTest::keyClick(spinner, Qt::Key_Up);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("10")) << "key Up";
+    QWheelEvent wheel(QPointF(spinner->rect().center()),
+                      spinner->mapToGlobal(spinner->rect().center()), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(spinner, &wheel);
+    EXPECT_EQ(style->titleLength->text(), QStringLiteral("11")) << "wheel up";
     for (int i = 0; i < 20; ++i)
-        style->spinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, up);
     EXPECT_EQ(style->titleLength->text(), QStringLiteral("25"));
 }
 
@@ -419,6 +472,44 @@ TEST_F(OptionsDialogTest, TheTabStripBringsItsPageForwardAndTheSkinPageLoadsTheP
     EXPECT_EQ(dialog.currentKey(), QStringLiteral("KeySkin"));
 }
 
+// The box follows the desktop's registration, made from the menu here, and
+// OK leaves the registration alone unless the box was changed.
+TEST_F(OptionsDialogTest, TheDefaultBrowserBoxShowsTheRegistrationAndOkKeepsItUnlessChanged)
+{
+    const ScopedVariable data("XDG_DATA_HOME", dirs.root() + QStringLiteral("/xdg-data"));
+    const ScopedVariable config("XDG_CONFIG_HOME", dirs.root() + QStringLiteral("/xdg-config"));
+    const auto registered = [] {
+        return DesktopDefaultBrowser::isDefault(DesktopDefaultBrowser::Folders::fromEnvironment());
+    };
+    start();
+    window->menus().action(QStringLiteral("menuDefauleBrowser"))->trigger();
+    ASSERT_TRUE(registered());
+
+    struct Step
+    {
+        const char *what;
+        bool clickBox;
+        bool shown;
+        bool after;
+    } steps[] = {
+        {"OK after Make As Default Browser", false, true, true},
+        {"the box unchecked", true, true, false},
+        {"OK while not registered", false, false, false},
+        {"the box checked", true, false, true},
+    };
+    for (const Step &step : steps) {
+        OptionsDialog &dialog = open();
+        EXPECT_EQ(dialog.general()->defaultBrowser()->isChecked(), step.shown) << step.what;
+        if (step.clickBox)
+            QTest::mouseClick(dialog.general()->defaultBrowser(), Qt::LeftButton, {},
+                              QPoint(8, dialog.general()->defaultBrowser()->height() / 2));
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(dialogClosed()) << step.what;
+        EXPECT_EQ(registered(), step.after) << step.what;
+    }
+}
+
 TEST_F(OptionsDialogTest, OneDialogAtATimeEscapeCancelsEnterIsOk)
 {
     OptionsDialog &dialog = open();
@@ -434,6 +525,51 @@ TEST_F(OptionsDialogTest, OneDialogAtATimeEscapeCancelsEnterIsOk)
     QTest::keyClick(again.advanced()->tile, Qt::Key_Return);
     ASSERT_TRUE(dialogClosed());
     EXPECT_EQ(text("Tile"), QStringLiteral("Entered"));
+}
+
+// An emptied Quick Save field keeps the default folder: the next Quick Save
+// goes there, not to the file system's root.
+TEST_F(OptionsDialogTest, AnEmptiedQuickSaveFieldKeepsTheDefaultFolder)
+{
+    OptionsDialog &dialog = open();
+    dialog.general()->quickText()->clear();
+    dialog.OK();
+    ASSERT_TRUE(dialogClosed());
+    EXPECT_NE(text("QuickSavePath"), QStringLiteral("/"));
+
+    load(1, QStringLiteral("http://a.example/page.html"), QStringLiteral("Kept"));
+    view(1)->setDocument(QStringLiteral("<p>kept</p>"), QStringLiteral("kept"),
+                         QStringLiteral("utf-8"));
+    window->menus().action(QStringLiteral("menuQuickSave"))->trigger();
+    const QString saved = configuration->defaultQuickSavePath() + QStringLiteral("Kept.htm");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved); }, 5000)) << saved.toStdString();
+}
+
+// Enter in a field with an Add button beside it adds what was typed and
+// leaves the dialog open; OK afterwards stores the list with the entry.
+TEST_F(OptionsDialogTest, EnterInAFieldWithAnAddButtonAdds)
+{
+    OptionsDialog &dialog = open();
+    dialog.show();
+    struct Field
+    {
+        const char *page;
+        QLineEdit *field;
+        const char *typed;
+    } fields[] = {
+        {"KeyGeneral", dialog.general()->homeField(), "http://typed.example/"},
+        {"KeyPorxy", dialog.proxyPage()->address(), "10.0.0.7"},
+    };
+    for (const Field &f : fields) {
+        dialog.showPage(QString::fromLatin1(f.page));
+        f.field->setFocus();
+        QTest::keyClicks(f.field, QString::fromLatin1(f.typed));
+        QTest::keyClick(f.field, Qt::Key_Return);
+        ASSERT_FALSE(dialogClosed()) << f.page << " closed by Enter";
+        EXPECT_TRUE(f.field->text().isEmpty()) << f.page << " the field is emptied into the list";
+    }
+    EXPECT_TRUE(dialog.general()->homePages().contains(QStringLiteral("http://typed.example/")));
+    EXPECT_TRUE(dialog.proxyPage()->proxies().contains(QStringLiteral("10.0.0.7:80")));
 }
 
 // Every control of every page gets at least the room it asks for, and the

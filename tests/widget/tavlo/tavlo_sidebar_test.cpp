@@ -266,6 +266,10 @@ TEST_F(TavloSideBar, TheHistoryTabShowsTheFolderBackGoesBackAndALinkOutOpensInTh
     };
     ASSERT_TRUE(showing("index")) << view->url().toString().toStdString();
     EXPECT_EQ(view->url(), QUrl::fromLocalFile(folder + QStringLiteral("/index.html")));
+    // The view fills its page below Back, down to the page's bottom.
+    const auto *page = control<QWidget>("Picture1");
+    EXPECT_EQ(view->geometry().bottom(), page->rect().bottom());
+    EXPECT_GT(view->height(), page->height() / 2 + 10);
 
     // A page of the history folder opens in the side bar itself...
     ASSERT_TRUE(clickUntil({20, 20}, [view] { return view->title() == QLatin1String("today"); }));

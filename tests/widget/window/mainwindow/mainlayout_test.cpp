@@ -8,6 +8,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +116,24 @@ TEST_F(MainLayoutTest, APageStartingToLoadLeavesThePageAreaAsItIs)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(window->viewArea().browserBox()->geometry(), before);
+}
+
+TEST_F(MainLayoutTest, AnotherTabTakesTheStatusTextOfTheTabLeftBehind)
+{
+    start();
+    window->show();
+    window->menus().action(QStringLiteral("menuNewBlank"))->trigger();
+    ASSERT_EQ(tabs().model().count(), 2);
+    const int hovered = tabs().viewSlots().currentSlot();
+    view(hovered)->fireStatusTextChange(QStringLiteral("http://link.example/"));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("StatusText"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->text().contains(QLatin1String("http://link.example/")));
+
+    window->menus().action(QStringLiteral("menuNextTabKey"))->trigger();
+    ASSERT_NE(tabs().viewSlots().currentSlot(), hovered);
+    EXPECT_FALSE(status->text().contains(QLatin1String("link.example")))
+        << status->text().toStdString();
 }
 
 TEST_F(MainLayoutTest, SplitterDragIsLimitedAndStored)
