@@ -3,12 +3,15 @@
 // addresses, the history store, the history folder's page): no user names
 // or passwords, and no address the engine refused to open.
 
+#include "brivane/controls/addressbar.h"
 #include "tests/integration/window/realwindowfixture.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +82,34 @@ TEST_F(KeptAddressesTest, AnAddressTheEngineRefusedIsInNeitherThePageListNorTheH
     EXPECT_TRUE(filesHolding("sends.html").contains(QStringLiteral("history.sqlite")))
         << "the local page itself is in the history";
     EXPECT_EQ(server.requestCount(QStringLiteral("/leak")), 0);
+}
+
+TEST_F(KeptAddressesTest, ATypedPasswordReachesNoFile)
+{
+    server.addHtml(QStringLiteral("/account.html"), "<title>Account</title>");
+    QUrl address = server.url(QStringLiteral("/account.html"));
+    address.setUserName(QStringLiteral("alice"));
+    address.setPassword(QStringLiteral("s3cr3tpw"));
+    start();
+    window->show();
+    window->activateWindow();
+    AddressBar *bar = window->addressField();
+    bar->setFocus();
+    bar->lineEdit()->selectAll();
+    QTest::keyClicks(bar, address.toString());
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount(QStringLiteral("/account.html")) > 0; }));
+    BrowserView *view = window->tabs().view(strip().tag(strip().selectedIndex()));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return view->LocationName() == QLatin1String("Account"); }));
+    ASSERT_TRUE(waitFor([&] { return !view->Busy(); }));
+    ASSERT_TRUE(waitFor([&] { return storedPageList().contains(QLatin1String("/account.html")); }));
+
+    EXPECT_EQ(filesHolding("s3cr3tpw"), QStringList());
+    EXPECT_EQ(filesHolding("alice"), QStringList());
+    const QStringList kept = filesHolding("/account.html");
+    for (const char *file : {"settings.sqlite", "history.sqlite", "History/index.html"})
+        EXPECT_TRUE(kept.contains(QLatin1String(file))) << file << " holds the address";
 }
 
 } // namespace
