@@ -61,7 +61,7 @@ bool isSpecialLocalFile(const QUrl &url)
 // A load the engine refused by its own rules - a local page opening a web
 // address or another local file, a port or a scheme it never opens - rather
 // than one that failed on its way. The engine lets the same address through
-// when the program opens it, reloads it or goes back to it.
+// when the program opens it.
 bool refusedByEngine(const QWebEngineLoadingInfo &info)
 {
     if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
@@ -322,12 +322,6 @@ bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::Nav
         return false;
     if (m_charsetReloader->isOwnNavigation(url))
         return true;
-    // The engine refused this address once, and would let a reload or a
-    // step through the history open it.
-    if ((type == QWebEnginePage::NavigationTypeReload ||
-         type == QWebEnginePage::NavigationTypeBackForward) &&
-        m_refused.contains(url))
-        return false;
     // Reloads and server redirects continue a navigation that was announced already.
     if (type != QWebEnginePage::NavigationTypeReload &&
         type != QWebEnginePage::NavigationTypeRedirect) {

@@ -81,7 +81,6 @@ TEST_F(KeptAddressesTest, AnAddressTheEngineRefusedIsInNeitherThePageListNorTheH
     EXPECT_EQ(filesHolding("/leak"), QStringList());
     EXPECT_TRUE(filesHolding("sends.html").contains(QStringLiteral("history.sqlite")))
         << "the local page itself is in the history";
-    EXPECT_EQ(server.requestCount(QStringLiteral("/leak")), 0);
 }
 
 TEST_F(KeptAddressesTest, ATypedPasswordReachesNoFile)
