@@ -139,8 +139,16 @@ public:
     // its place (a redirect, a link) - also while the old page still shows,
     // and after the load failed or was stopped; the address shown when the
     // view was asked for nothing or for the blank page, or when the request
-    // was cancelled in BeforeNavigate2.
+    // was cancelled in BeforeNavigate2. Never an address the engine refused
+    // to open (see addressRefused): while a navigation the page started is
+    // under way, and after the engine refused it, the page before it counts.
     virtual QString addressToKeep() const = 0;
+    // True while the view shows the engine's refusal of the address shown: a
+    // page asked for an address its engine does not let it open (a local
+    // page a web address, say). The program keeps no such address, in the
+    // history or anywhere: it would open it itself. A view whose engine
+    // refuses nothing keeps the default.
+    virtual bool addressRefused() const { return false; }
     virtual QString LocationName() const = 0;
     // True for the whole navigation, from its start until the load has finished.
     virtual bool Busy() const = 0;

@@ -3,6 +3,7 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/settings/storedlist.h"
+#include "platform/addresscredentials.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QStringList TypedUrlHistory::entries()
 
 QStringList TypedUrlHistory::record(const QString &address)
 {
-    QStringList list{address.toLower()};
+    QStringList list{AddressCredentials::stripped(address).toLower()};
     for (int position = 0; position < kPositionsReadOnRecord; ++position) {
         const QString value = valueAt(position);
         if (isUsable(value) && value != list.first())

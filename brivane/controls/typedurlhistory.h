@@ -7,7 +7,8 @@
 // read by position in the store's enumeration order, not by value name; once
 // this class has written the key, position p is "url<p+1>". Quirks kept on
 // purpose because the stored list other programs see depends on them:
-//  - a recorded address is stored in lower case, path included;
+//  - a recorded address is stored in lower case, path included (and
+//    without a user name or password, which are never kept);
 //  - an older entry is dropped only when it equals the new one exactly, so
 //    an entry stored in other letter case stays beside it;
 //  - a record reads positions 0 to 23 only, whether or not entries were

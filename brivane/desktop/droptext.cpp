@@ -1,5 +1,7 @@
 #include "brivane/desktop/droptext.h"
 
+#include "platform/addresscredentials.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -16,6 +18,8 @@ std::optional<QString> textOf(const QMimeData *data)
         if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(),
                                            [](const QUrl &url) { return url.isLocalFile(); }))
             return std::nullopt;
+        // A link's address is kept in the store: without its user name and password.
+        return AddressCredentials::stripped(data->text());
     }
     return data->text();
 }

@@ -1,6 +1,7 @@
 #include "brivane/history/historykeeper.h"
 
 #include "brivane/history/historywriter.h"
+#include "platform/addresscredentials.h"
 
 #include <QUrl>
 
@@ -34,7 +35,7 @@ void HistoryKeeper::recordVisit(const QString &url, const QString &title)
 {
     if (!isKept(url))
         return;
-    m_pending.append({url, title, QDateTime::currentDateTime(), 1});
+    m_pending.append({AddressCredentials::stripped(url), title, QDateTime::currentDateTime(), 1});
     if (!m_batch.isActive())
         m_batch.start();
 }

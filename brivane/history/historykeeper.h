@@ -2,7 +2,8 @@
 // Keeps the history off the user-interface thread: completed navigations are
 // collected and handed in batches to a worker thread, which adds them to the
 // history store and writes the history folder's index page anew. Page loads
-// never wait for it. Only web and file addresses are kept.
+// never wait for it. Only web and file addresses are kept, without user names
+// and passwords.
 
 #include "brivane/history/historyvisit.h"
 

@@ -1,6 +1,7 @@
 // The main window's side of the history: every view's finished loads are
-// kept, the address bar completes from them after the typed addresses, and
-// Options > Clear > History empties them after a question.
+// kept (but for addresses the engine refused), the address bar completes from
+// them after the typed addresses, and Options > Clear > History empties them
+// after a question.
 
 #include "brivane/window/mainwindow.h"
 
@@ -28,8 +29,10 @@ void MainWindow::createHistory()
 
 void MainWindow::recordHistoryOf(BrowserView *view)
 {
-    connect(view, &BrowserView::DownloadComplete, m_history,
-            [this, view] { m_history->recordVisit(view->LocationURL(), view->LocationName()); });
+    connect(view, &BrowserView::DownloadComplete, m_history, [this, view] {
+        if (!view->addressRefused())
+            m_history->recordVisit(view->LocationURL(), view->LocationName());
+    });
 }
 
 void MainWindow::ClearHistory()

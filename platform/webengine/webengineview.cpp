@@ -47,6 +47,34 @@ QUrl addressToUrl(const QString &address)
     return QUrl::fromUserInput(trimmed);
 }
 
+// A load the engine refused by its own rules - a local page opening a web
+// address or another local file, a port or a scheme it never opens - rather
+// than one that failed on its way. The engine lets the same address through
+// when the program opens it.
+bool refusedByEngine(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
+        info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        return false;
+    enum NetError {
+        AccessDenied = -10,
+        NetworkAccessDenied = -138,
+        DisallowedUrlScheme = -301,
+        UnsafeRedirect = -311,
+        UnsafePort = -312,
+    };
+    switch (info.errorCode()) {
+    case AccessDenied:
+    case NetworkAccessDenied:
+    case DisallowedUrlScheme:
+    case UnsafeRedirect:
+    case UnsafePort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QWebEnginePage::LifecycleState engineState(ViewLifecycle state)
 {
     switch (state) {
@@ -151,7 +179,6 @@ void WebEngineView::connectPage()
         emit NavigateComplete2(slot(), LocationURL());
     });
     connect(m_page, &QWebEnginePage::loadStarted, this, &WebEngineView::handleLoadStarted);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &WebEngineView::handleLoadFinished);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineView::handleLoadingChanged);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
         if (m_closeRequested) {
@@ -310,6 +337,8 @@ bool WebEngineView::handleNavigationRequest(const QUrl &url, QWebEnginePage::Nav
         // Another page: it comes in its own character set.
         m_forcedCharset.clear();
     }
+    if (!m_kept.pending())
+        m_pageNavigating = true;
     m_load.navigationAccepted(url);
     return true;
 }
@@ -375,6 +404,19 @@ void WebEngineView::handleLoadFinished(bool ok)
 
 void WebEngineView::handleLoadingChanged(const QWebEngineLoadingInfo &info)
 {
+    // The end of a load, rather than loadFinished just before it: only this
+    // report tells why a load failed, and the refusal must be known before
+    // the end is announced.
+    if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) {
+        if (refusedByEngine(info))
+            m_refused.insert(info.url());
+        else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+            m_refused.remove(info.url());
+        if (!addressRefused())
+            m_settled = m_page->url();
+        m_pageNavigating = false;
+        handleLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+    }
     if (!m_load.popupWaiting())
         return;
     const bool committed =
@@ -396,10 +438,17 @@ QString WebEngineView::LocationURL() const
     return url.isEmpty() ? kBlank.toString() : url.toString();
 }
 
+bool WebEngineView::addressRefused() const
+{
+    return m_refused.contains(m_page->url());
+}
+
 QString WebEngineView::addressToKeep() const
 {
     if (m_kept.pending())
         return m_kept.keep(LocationURL());
+    if (m_pageNavigating || addressRefused())
+        return m_settled.isEmpty() ? kBlank.toString() : m_settled.toString();
     const QString shown = LocationURL();
     if (shown != kBlank.toString())
         return shown;

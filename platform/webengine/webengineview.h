@@ -14,7 +14,7 @@
 //     reloads and server redirects)                  -> BeforeNavigate2
 //   createWindow                                     -> NewWindow2
 //   urlChanged (a new address was committed)         -> NavigateComplete2
-//   loadFinished, succeeded or not                   -> DownloadComplete
+//   loadingChanged: the load ended, however          -> DownloadComplete
 //   windowCloseRequested                             -> WindowClosing, or
 //                                                       CloseAnswered after RequestClose
 
@@ -91,6 +91,7 @@ public:
 
     QString LocationURL() const override;
     QString addressToKeep() const override;
+    bool addressRefused() const override;
     QString LocationName() const override;
     bool Busy() const override;
 
@@ -168,6 +169,13 @@ private:
     ViewLoadState m_load;
     // The address asked for, for the page list, until another page replaces it.
     KeptAddress m_kept;
+    // Addresses the engine refused to open in this view, until one loads.
+    QSet<QUrl> m_refused;
+    // The address of the last load that ended without the engine refusing
+    // it; the page list names it while a navigation the page started itself
+    // is under way, since its address may yet turn out to be refused.
+    QUrl m_settled;
+    bool m_pageNavigating = false;
     bool m_theaterMode = false;
     // Until the view is first asked to load something it shows the blank
     // placeholder: the engine sets up a page, a renderer process with it, as

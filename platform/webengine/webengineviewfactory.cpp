@@ -23,6 +23,12 @@ WebEngineViewFactory::WebEngineViewFactory(std::function<QString()> homeAddress,
     QWebEngineSettings *settings = m_profile->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    // A local page - one the user saved, say - reads no other local file: with
+    // the engine's default, local pages share one origin and a script in any
+    // of them reads every file the user can. The engine then loads nothing
+    // local into a local page (a saved page shows without the pictures of its
+    // "_files" folder).
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     m_profile->scripts()->insert(PageScripts::statusReporter());
 
     m_downloads = new DownloadAcceptor(m_profile);

@@ -4,6 +4,7 @@
 #include "brivane/settings/settingsnames.h"
 #include "brivane/settings/settingsstore.h"
 #include "brivane/window/session/pagelist.h"
+#include "platform/addresscredentials.h"
 
 #include <algorithm>
 
@@ -18,7 +19,13 @@ constexpr int kCrashedRunsBeforeHolding = 2;
 } // namespace
 
 SessionKeeper::SessionKeeper(SettingsStore &store, Addresses openAddresses)
-    : m_store(store), m_openAddresses(std::move(openAddresses))
+    : m_store(store), m_openAddresses([open = std::move(openAddresses)] {
+          // The list is kept in the store: it names no user names or passwords.
+          QStringList addresses = open();
+          for (QString &address : addresses)
+              address = AddressCredentials::stripped(address);
+          return addresses;
+      })
 {}
 
 bool SessionKeeper::reopenPending()

@@ -11,7 +11,8 @@
 // reopening. So the keeper also counts the runs in a row that reopened the
 // same list and then ended without closing in order; after two, the pages
 // are reopened without loading.
-// The list names what each tab shows or has been asked to open, and only a
+// The list names what each tab shows or has been asked to open (without user
+// names and passwords), and only a
 // list that reached the store counts as written, so a failed write is tried
 // again at the next tick.
 

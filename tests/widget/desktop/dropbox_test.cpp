@@ -217,6 +217,22 @@ TEST_F(DropBoxTest, ATextDropAddsAnEntryAndSavesTheList)
     EXPECT_EQ(storedList(), window.entries());
 }
 
+TEST_F(DropBoxTest, ALinkDroppedFromAPageIsKeptWithoutItsUserNameAndPassword)
+{
+    DropBoxWindow &window = open();
+    const QString link = QStringLiteral("http://alice:s3cr3tpw@example.org/page");
+    auto data = std::make_unique<QMimeData>();
+    data->setText(link);
+    data->setUrls({QUrl(link)});
+    drop(window.picture(), data.get());
+    // Text that is no link is the user's own, kept as it came.
+    auto note = std::make_unique<QMimeData>();
+    note->setText(QStringLiteral("bob@example.org"));
+    drop(window.picture(), note.get());
+    EXPECT_EQ(window.entries(), QStringList({"http://example.org/page", "bob@example.org"}));
+    EXPECT_EQ(storedList(), window.entries());
+}
+
 TEST_F(DropBoxTest, AFullListTakesNoMoreEntriesAndSaysSo)
 {
     // An entry past the limit would be saved, then lost at the next start.
