@@ -1,5 +1,7 @@
 #include "platform/storebackend.h"
 
+#include "platform/sqlitefilelocks.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -323,6 +325,7 @@ void StoreBackend::open()
 StoreBackend::OpenResult StoreBackend::openConnection()
 {
     close();
+    SqliteFileLocks::install();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
         SQLITE_OK)

@@ -1,5 +1,7 @@
 #include "brivane/history/historystore.h"
 
+#include "platform/sqlitefilelocks.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -49,6 +51,7 @@ constexpr int kSortedMatches = 500;
 
 HistoryStore::HistoryStore(const QString &file)
 {
+    SqliteFileLocks::install();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(m_db);
