@@ -298,6 +298,8 @@ void StoreBackend::noteLocked()
 void StoreBackend::open()
 {
     m_openPutOff = false;
+    if (!m_options.createMissing && !QFileInfo::exists(m_fileName))
+        return;
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
     const QFileInfo info(m_fileName);
@@ -326,7 +328,11 @@ StoreBackend::OpenResult StoreBackend::openConnection()
 {
     close();
     SqliteFileLocks::install();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // A damaged store that was moved aside is followed by a fresh one, as
+    // every reader is told.
+    const bool create = m_options.createMissing || !m_rescuedFileName.isEmpty();
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
         SQLITE_OK)
         return OpenResult::Unavailable;
