@@ -1,9 +1,9 @@
 #include "platform/storebackend.h"
 
+#include "common/privatefiles/privatefiles.h"
 #include "platform/sqlitefilelocks.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -300,7 +300,7 @@ void StoreBackend::open()
     m_openPutOff = false;
     if (!m_options.createMissing && !QFileInfo::exists(m_fileName))
         return;
-    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(m_fileName).absolutePath()))
         return;
     const QFileInfo info(m_fileName);
     // A folder (or anything else) in the file's place is never touched.
@@ -333,6 +333,12 @@ StoreBackend::OpenResult StoreBackend::openConnection()
     const bool create = m_options.createMissing || !m_rescuedFileName.isEmpty();
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // The settings are the user's own; SQLite gives the files it makes beside
+    // the store (its write log and index) the store file's mode.
+    if (create)
+        PrivateFiles::makeFile(m_fileName);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        PrivateFiles::tighten(m_fileName + QLatin1String(suffix));
     if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
         SQLITE_OK)
         return OpenResult::Unavailable;

@@ -1,5 +1,6 @@
 #include "brivane/history/historystore.h"
 
+#include "common/privatefiles/privatefiles.h"
 #include "platform/sqlitefilelocks.h"
 
 #include <QFile>
@@ -52,6 +53,11 @@ constexpr int kSortedMatches = 500;
 HistoryStore::HistoryStore(const QString &file)
 {
     SqliteFileLocks::install();
+    // The pages visited are the user's own; SQLite gives its write log and
+    // index the history file's mode.
+    PrivateFiles::makeFile(file);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        PrivateFiles::tighten(file + QLatin1String(suffix));
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(m_db);
