@@ -192,7 +192,6 @@ private:
     void noteLocked();
     OpenResult openConnection();
     OpenResult initialiseSchema();
-    bool moveDamagedFileAside();
     void close();
     sqlite3_stmt *statement(Statement which);
     bool execute(Statement which);
