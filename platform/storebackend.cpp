@@ -1,12 +1,13 @@
 #include "platform/storebackend.h"
 
-#include <QDateTime>
-#include <QDir>
+#include "common/privatefiles/privatefiles.h"
+#include "platform/damageddatabase.h"
+#include "platform/sqlitefilelocks.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
@@ -200,12 +201,6 @@ int milliseconds(std::chrono::milliseconds duration)
     return static_cast<int>(duration.count());
 }
 
-bool isDamage(int code)
-{
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
 // Runs a statement that gives one text (a pragma); the code of the last step.
 int singleText(sqlite3 *db, const char *sql, QString *result)
 {
@@ -221,24 +216,6 @@ int singleText(sqlite3 *db, const char *sql, QString *result)
     }
     sqlite3_finalize(raw);
     return code;
-}
-
-struct FileIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-
-    bool operator==(const FileIdentity &) const = default;
-};
-
-std::optional<FileIdentity> identityOf(const QString &fileName)
-{
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
 }
 
 } // namespace
@@ -296,7 +273,9 @@ void StoreBackend::noteLocked()
 void StoreBackend::open()
 {
     m_openPutOff = false;
-    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
+    if (!m_options.createMissing && !QFileInfo::exists(m_fileName))
+        return;
+    if (!PrivateFiles::makeFolder(QFileInfo(m_fileName).absolutePath()))
         return;
     const QFileInfo info(m_fileName);
     // A folder (or anything else) in the file's place is never touched.
@@ -304,12 +283,11 @@ void StoreBackend::open()
         return;
     OpenResult result = openConnection();
     if (result == OpenResult::Damaged) {
-        const std::optional<FileIdentity> examined = identityOf(m_fileName);
+        DamagedDatabase damaged(m_fileName);
         close();
-        // Another process may have moved the damaged file aside and started a
-        // fresh store meanwhile; that one is not ours to move.
-        if (examined && identityOf(m_fileName) == examined && !moveDamagedFileAside())
+        if (!damaged.moveAside())
             return;
+        m_rescuedFileName = damaged.keptAs();
         result = openConnection();
     }
     if (result != OpenResult::Ready)
@@ -323,7 +301,18 @@ void StoreBackend::open()
 StoreBackend::OpenResult StoreBackend::openConnection()
 {
     close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    SqliteFileLocks::install();
+    // A damaged store that was moved aside is followed by a fresh one, as
+    // every reader is told.
+    const bool create = m_options.createMissing || !m_rescuedFileName.isEmpty();
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // The settings are the user's own; SQLite gives the files it makes beside
+    // the store (its write log and index) the store file's mode.
+    if (create)
+        PrivateFiles::makeFile(m_fileName);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        PrivateFiles::tighten(m_fileName + QLatin1String(suffix));
     if (sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &m_db, flags, nullptr) !=
         SQLITE_OK)
         return OpenResult::Unavailable;
@@ -331,7 +320,7 @@ StoreBackend::OpenResult StoreBackend::openConnection()
 
     QString check;
     int code = singleText(m_db, "PRAGMA quick_check", &check);
-    if (isDamage(code) || (code == SQLITE_OK && check != QLatin1String("ok")))
+    if (DamagedDatabase::isDamage(code) || (code == SQLITE_OK && check != QLatin1String("ok")))
         return OpenResult::Damaged;
     if (isLock(code))
         return OpenResult::Locked;
@@ -347,7 +336,7 @@ StoreBackend::OpenResult StoreBackend::openConnection()
     code = singleText(m_db, "PRAGMA journal_mode=WAL", nullptr);
     if (code == SQLITE_OK)
         code = singleText(m_db, "PRAGMA synchronous=NORMAL", nullptr);
-    if (isDamage(code))
+    if (DamagedDatabase::isDamage(code))
         return OpenResult::Damaged;
     // A store in rollback-journal mode cannot change to WAL while another
     // process holds it.
@@ -396,7 +385,7 @@ StoreBackend::OpenResult StoreBackend::initialiseSchema()
         if (code == SQLITE_OK && ours)
             return OpenResult::Ready;
     }
-    if (isDamage(code))
+    if (DamagedDatabase::isDamage(code))
         return OpenResult::Damaged;
     if (isLock(code))
         return OpenResult::Locked;
@@ -404,29 +393,6 @@ StoreBackend::OpenResult StoreBackend::initialiseSchema()
         return OpenResult::Unavailable;
     // A database, but someone else's: it is kept aside like a damaged store.
     return OpenResult::Damaged;
-}
-
-bool StoreBackend::moveDamagedFileAside()
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = m_fileName + QStringLiteral(".damaged-") + stamp;
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal"));
-         ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(m_fileName, target))
-        return false;
-    // The damaged file's journal belongs with it: applied to the fresh store
-    // it would bring the damage back.
-    for (const char *suffix : {"-wal", "-journal"}) {
-        const QString journal = m_fileName + QLatin1String(suffix);
-        if (QFileInfo::exists(journal) && !QFile::rename(journal, target + QLatin1String(suffix)))
-            QFile::remove(journal);
-    }
-    QFile::remove(m_fileName + QStringLiteral("-shm"));
-    m_rescuedFileName = target;
-    return true;
 }
 
 void StoreBackend::close()

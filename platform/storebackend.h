@@ -87,6 +87,10 @@ public:
         std::chrono::milliseconds retryInterval{1000};
         // The last wait for the lock when the backend closes with writes kept.
         std::chrono::milliseconds closingWait{2000};
+        // A missing file (and its folder) is made. Without it a missing store
+        // is left unavailable and nothing is made: for a caller that only
+        // reads, and must not leave an empty store behind a mistyped name.
+        bool createMissing = true;
 
         // For the user-interface thread: never more than a moment's wait.
         static Options forWindow();
@@ -188,7 +192,6 @@ private:
     void noteLocked();
     OpenResult openConnection();
     OpenResult initialiseSchema();
-    bool moveDamagedFileAside();
     void close();
     sqlite3_stmt *statement(Statement which);
     bool execute(Statement which);

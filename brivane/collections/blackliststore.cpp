@@ -33,16 +33,25 @@ bool BlacklistStore::BlacklistEnabled()
     return m_store.ReadNumber(Settings::BlacklistKey, kEnabled).is(1);
 }
 
+void BlacklistStore::addPatterns(SettingsStore::Batch &batch, const QStringList &patterns)
+{
+    batch.CreateKey(Settings::BlacklistKey);
+    for (int position = 0; position < patterns.size(); ++position)
+        batch.WriteText(Settings::BlacklistKey, valueName(position), patterns.at(position));
+}
+
 void BlacklistStore::writePatterns(const QStringList &patterns)
 {
-    m_store.CreateKey(Settings::BlacklistKey);
-    for (int position = 0; position < patterns.size(); ++position)
-        m_store.WriteText(Settings::BlacklistKey, valueName(position), patterns.at(position));
+    SettingsStore::Batch batch(m_store);
+    addPatterns(batch, patterns);
+    m_store.Commit(batch);
 }
 
 void BlacklistStore::replaceAll(const QStringList &patterns, bool enabled)
 {
-    m_store.DeleteKey(Settings::BlacklistKey);
-    writePatterns(patterns);
-    m_store.WriteNumber(Settings::BlacklistKey, kEnabled, enabled ? 1 : 0);
+    SettingsStore::Batch batch(m_store);
+    batch.DeleteKey(Settings::BlacklistKey);
+    addPatterns(batch, patterns);
+    batch.WriteNumber(Settings::BlacklistKey, kEnabled, enabled ? 1 : 0);
+    m_store.Commit(batch);
 }

@@ -2,13 +2,15 @@
 // The stored blacklist under "...\ShitListURL": the patterns as text values
 // "URL0", "URL1" ... in the order of the in-memory list, and the switch
 // "Enabled" (1 on, 0 off). Every call reads or writes the settings store at
-// once; nothing is kept here.
+// once; nothing is kept here. A list is written in one transaction: a failure
+// or a killed process never leaves it cut.
+
+#include "brivane/settings/settingsstore.h"
 
 #include <QString>
 #include <QStringList>
 
 class Blacklist;
-class SettingsStore;
 
 class BlacklistStore
 {
@@ -35,5 +37,7 @@ public:
     static QString valueName(int position);
 
 private:
+    static void addPatterns(SettingsStore::Batch &batch, const QStringList &patterns);
+
     SettingsStore &m_store;
 };

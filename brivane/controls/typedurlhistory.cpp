@@ -42,16 +42,21 @@ QStringList TypedUrlHistory::record(const QString &address)
         if (isUsable(value) && value != list.first())
             list << value;
     }
+    // In one transaction: a kill in between never leaves the list half shifted.
+    SettingsStore::Batch batch(m_store);
     for (int number = 1; number <= kMaxEntries; ++number)
-        m_store.WriteText(Settings::TypedUrlsKey, QStringLiteral("url") + QString::number(number),
-                          list.value(number - 1));
+        batch.WriteText(Settings::TypedUrlsKey, QStringLiteral("url") + QString::number(number),
+                        list.value(number - 1));
+    m_store.Commit(batch);
     return list;
 }
 
 void TypedUrlHistory::clear()
 {
-    m_store.DeleteKey(Settings::TypedUrlsKey);
-    m_store.CreateKey(Settings::TypedUrlsKey);
+    SettingsStore::Batch batch(m_store);
+    batch.DeleteKey(Settings::TypedUrlsKey);
+    batch.CreateKey(Settings::TypedUrlsKey);
+    m_store.Commit(batch);
 }
 
 QString TypedUrlHistory::valueAt(int position)

@@ -30,11 +30,14 @@ QStringList QuickTextStore::load() const
 
 void QuickTextStore::save(const QStringList &entries)
 {
+    // In one transaction: a kill in between never leaves a cut list.
     SettingsStore &store = m_configuration.store();
-    store.DeleteKey(Settings::QuickTextKey);
-    store.CreateKey(Settings::QuickTextKey);
+    SettingsStore::Batch batch(store);
+    batch.DeleteKey(Settings::QuickTextKey);
+    batch.CreateKey(Settings::QuickTextKey);
     for (qsizetype i = 0; i < entries.size(); ++i)
-        store.WriteText(Settings::QuickTextKey, kEntryPrefix + QString::number(i), entries.at(i));
+        batch.WriteText(Settings::QuickTextKey, kEntryPrefix + QString::number(i), entries.at(i));
+    store.Commit(batch);
 }
 
 std::optional<QPoint> QuickTextStore::place() const

@@ -13,6 +13,9 @@ public:
 
     explicit HistoryCompletionSource(const QString &storeFile) : m_store(storeFile) {}
 
+    // Where a damaged history was kept when this connection opened it, or empty.
+    QString rescuedFileName() const { return m_store.rescuedFileName(); }
+
     QStringList addresses() override { return {}; }
     QStringList addressesFor(const QString &typed) override
     {

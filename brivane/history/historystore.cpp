@@ -1,5 +1,9 @@
 #include "brivane/history/historystore.h"
 
+#include "common/privatefiles/privatefiles.h"
+#include "platform/damageddatabase.h"
+#include "platform/sqlitefilelocks.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -49,28 +53,56 @@ constexpr int kSortedMatches = 500;
 
 HistoryStore::HistoryStore(const QString &file)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return;
+    int code = open(file);
+    if (DamagedDatabase::isDamage(code)) {
+        DamagedDatabase damaged(file);
+        close();
+        if (damaged.moveAside()) {
+            m_rescuedFileName = damaged.keptAs();
+            code = open(file);
+        }
     }
-    sqlite3_busy_timeout(m_db, 2000);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    if (!exec("CREATE TABLE IF NOT EXISTS visits (url TEXT PRIMARY KEY, key TEXT NOT NULL, "
-              "title TEXT NOT NULL, last INTEGER NOT NULL, count INTEGER NOT NULL)") ||
-        !exec("CREATE INDEX IF NOT EXISTS visits_key ON visits(key)") ||
-        !exec("CREATE INDEX IF NOT EXISTS visits_last ON visits(last)") ||
-        !exec("CREATE INDEX IF NOT EXISTS visits_rank ON visits(count DESC, last DESC)")) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
+    if (code != SQLITE_OK)
+        close();
 }
 
 HistoryStore::~HistoryStore()
 {
+    close();
+}
+
+int HistoryStore::open(const QString &file)
+{
+    SqliteFileLocks::install();
+    // The pages visited are the user's own; SQLite gives its write log and
+    // index the history file's mode.
+    PrivateFiles::makeFile(file);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        PrivateFiles::tighten(file + QLatin1String(suffix));
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int code = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    sqlite3_busy_timeout(m_db, 2000);
+    // A file that is no database, or whose schema is damaged, fails here.
+    for (const char *sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS visits (url TEXT PRIMARY KEY, key TEXT NOT NULL, "
+          "title TEXT NOT NULL, last INTEGER NOT NULL, count INTEGER NOT NULL)",
+          "CREATE INDEX IF NOT EXISTS visits_key ON visits(key)",
+          "CREATE INDEX IF NOT EXISTS visits_last ON visits(last)",
+          "CREATE INDEX IF NOT EXISTS visits_rank ON visits(count DESC, last DESC)"}) {
+        code = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            break;
+    }
+    return code;
+}
+
+void HistoryStore::close()
+{
     sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 bool HistoryStore::exec(const char *sql) const

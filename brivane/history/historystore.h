@@ -4,6 +4,8 @@
 // batches, each batch one transaction. One connection per thread: the
 // recorder writes on its worker, the address bar's completion reads on the
 // user-interface thread through a connection of its own (WAL lets both run).
+// A file found damaged when it is opened is kept aside and a fresh history
+// started, as the settings store does.
 
 #include "brivane/history/historyvisit.h"
 
@@ -21,6 +23,8 @@ public:
     HistoryStore &operator=(const HistoryStore &) = delete;
 
     bool isOpen() const { return m_db != nullptr; }
+    // Where a damaged history file was kept when it was opened, or empty.
+    QString rescuedFileName() const { return m_rescuedFileName; }
 
     // Each visit counts once more for its address; its title replaces the
     // stored one unless it is empty.
@@ -38,7 +42,11 @@ public:
     static QString matchKey(const QString &url);
 
 private:
+    // Opens the file and makes its tables; the SQLite result.
+    int open(const QString &file);
+    void close();
     bool exec(const char *sql) const;
 
     sqlite3 *m_db = nullptr;
+    QString m_rescuedFileName;
 };

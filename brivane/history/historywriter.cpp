@@ -3,13 +3,26 @@
 #include "brivane/history/historyindexpage.h"
 #include "brivane/history/historykeeper.h"
 #include "brivane/history/historystore.h"
+#include "common/privatefiles/privatefiles.h"
 
-#include <QDir>
 #include <QSaveFile>
+
+namespace {
+
+QString indexFile(const QString &folder)
+{
+    return folder + QStringLiteral("/index.html");
+}
+
+} // namespace
 
 HistoryWriter::HistoryWriter(QString storeFile, QString folder)
     : m_storeFile(std::move(storeFile)), m_folder(std::move(folder))
-{}
+{
+    // Left readable to others by an earlier start.
+    PrivateFiles::tighten(m_folder);
+    PrivateFiles::tighten(indexFile(m_folder));
+}
 
 HistoryWriter::~HistoryWriter() = default;
 
@@ -32,10 +45,12 @@ void HistoryWriter::clear()
 
 void HistoryWriter::writeIndex()
 {
-    QDir().mkpath(m_folder);
-    QSaveFile index(m_folder + QStringLiteral("/index.html"));
+    PrivateFiles::makeFolder(m_folder);
+    QSaveFile index(indexFile(m_folder));
     if (!index.open(QIODevice::WriteOnly))
         return;
+    // The page lists the visited pages: for the user alone, from its first byte.
+    index.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     index.write(HistoryIndexPage::build(m_store->recent(HistoryKeeper::kIndexEntries),
                                         QDateTime::currentDateTime())
                     .toUtf8());

@@ -3,6 +3,7 @@
 #include "brivane/collections/groupfile.h"
 #include "brivane/options/flatbutton.h"
 #include "common/favorites/promptboxes.h"
+#include "common/privatefiles/privatefiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ void LumoGroupsDialog::buildControls()
 
 void LumoGroupsDialog::load()
 {
-    QDir().mkpath(m_folder);
+    PrivateFiles::makeFolder(m_folder);
     refreshFiles();
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

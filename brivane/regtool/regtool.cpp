@@ -374,6 +374,14 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    StoreBackend backend(RuntimePaths::storeFile());
-    return RegTool(backend, out, err).run(QCoreApplication::arguments());
+    // Only the commands that write make a missing store: a read of a
+    // mistyped name must not leave a folder and an empty store behind.
+    const QStringList arguments = QCoreApplication::arguments();
+    StoreBackend::Options options;
+    options.createMissing =
+        arguments.size() > 1 && QStringList{QStringLiteral("set"), QStringLiteral("mkkey"),
+                                            QStringLiteral("delete"), QStringLiteral("import")}
+                                    .contains(arguments.at(1));
+    StoreBackend backend(RuntimePaths::storeFile(), options);
+    return RegTool(backend, out, err).run(arguments);
 }

@@ -2,8 +2,8 @@
 
 #include "brivane/settings/settingsnames.h"
 #include "common/appsettings/appsettings.h"
+#include "common/privatefiles/privatefiles.h"
 
-#include <QDir>
 #include <QUrl>
 
 #include <array>
@@ -143,7 +143,7 @@ void Configuration::EnsureDefaults()
     ensureText(root, QStringLiteral("Http2"), QStringLiteral("http://www."));
     ensureText(root, QStringLiteral("Http3"), defaultSearchPrefix());
     if (missing(root, Settings::QuickSavePath.key())) {
-        QDir().mkpath(defaultQuickSavePath());
+        PrivateFiles::makeFolder(defaultQuickSavePath());
         write(Settings::QuickSavePath, defaultQuickSavePath());
     }
 

@@ -14,8 +14,10 @@
 #include "platform/browserview.h"
 #include "platform/runtimepaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 
 void MainWindow::createHistory()
 {
@@ -24,6 +26,15 @@ void MainWindow::createHistory()
         QFileInfo(RuntimePaths::storeFile()).absolutePath() + QStringLiteral("/history.sqlite");
     m_history = new HistoryKeeper(file, UserFolders::historyFolder(), this);
     m_historySource = std::make_unique<HistoryCompletionSource>(file);
+    // Opened first here, so a damaged history was kept aside just now.
+    if (const QString kept = m_historySource->rescuedFileName(); !kept.isEmpty())
+        QTimer::singleShot(0, this, [this, file, kept] {
+            QMessageBox::warning(
+                this, m_language.LangText(QStringLiteral("Brivane 2001")),
+                QStringLiteral("The history %1 was damaged and could not be read. It has been "
+                               "kept as %2, and a new history is started.")
+                    .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)));
+        });
     m_completionSource = std::make_unique<CombinedCompletionSource>(*m_urlSource, *m_historySource);
 }
 

@@ -1,5 +1,7 @@
 #include "common/appsettings/appsettings.h"
 
+#include "common/privatefiles/privatefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -20,7 +22,10 @@ QString AppSettings::fileFor(const QString &application) const
 QString AppSettings::GetAppSetting(const QString &application, const QString &section,
                                    const QString &key, const QString &defaultValue) const
 {
-    QSettings settings(fileFor(application), QSettings::IniFormat);
+    const QString file = fileFor(application);
+    // Left readable to others by an earlier start.
+    PrivateFiles::tighten(file);
+    QSettings settings(file, QSettings::IniFormat);
     const QVariant value = settings.value(section + QLatin1Char('/') + key);
     return value.isValid() ? value.toString() : defaultValue;
 }
@@ -28,8 +33,13 @@ QString AppSettings::GetAppSetting(const QString &application, const QString &se
 void AppSettings::SaveAppSetting(const QString &application, const QString &section,
                                  const QString &key, const QString &text) const
 {
-    QDir().mkpath(m_folder);
-    QSettings settings(fileFor(application), QSettings::IniFormat);
+    PrivateFiles::makeFolder(m_folder);
+    // Made owner-only before it is written: QSettings keeps the mode of the
+    // file it replaces.
+    const QString file = fileFor(application);
+    PrivateFiles::makeFile(file);
+    PrivateFiles::tighten(file);
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(section + QLatin1Char('/') + key, text);
     settings.sync();
 }

@@ -53,10 +53,13 @@ ToolbarButtonSet ToolbarButtonSet::load(SettingsStore &store)
 
 void ToolbarButtonSet::save(SettingsStore &store, int textMode) const
 {
-    store.DeleteKey(Settings::ToolbarKey);
-    store.CreateKey(Settings::ToolbarKey);
-    store.WriteNumber(Settings::ToolbarKey, QStringLiteral("Type"), textMode);
+    // In one transaction: a kill in between never leaves a toolbar half saved.
+    SettingsStore::Batch batch(store);
+    batch.DeleteKey(Settings::ToolbarKey);
+    batch.CreateKey(Settings::ToolbarKey);
+    batch.WriteNumber(Settings::ToolbarKey, QStringLiteral("Type"), textMode);
     for (int position = 1; position <= kToolbarButtonCount; ++position)
         if (m_hidden[position])
-            store.WriteText(Settings::ToolbarKey, valueName(position), kHiddenText);
+            batch.WriteText(Settings::ToolbarKey, valueName(position), kHiddenText);
+    store.Commit(batch);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 13), QTime(15, 0));
@@ -62,6 +64,67 @@ TEST(HistoryStore, VisitsAreCountedTitledAndMatchedMostVisitedFirst)
     store.clear();
     EXPECT_TRUE(store.recent(10).isEmpty());
 }
+
+// Damage a history file can come with: what is made of a sound file's bytes.
+struct Damage
+{
+    const char *name;
+    QByteArray (*damage)(QByteArray sound);
+};
+
+const Damage kDamages[] = {
+    {"NotADatabase", [](QByteArray) { return QByteArray("no history here ").repeated(512); }},
+    // The schema's page header overwritten: the file opens, its tables do not.
+    {"DamagedSchema",
+     [](QByteArray sound) { return sound.replace(100, 12, QByteArray(12, '\xff')); }},
+};
+
+// Names the case in test listings.
+void PrintTo(const Damage &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedHistory : public ::testing::TestWithParam<Damage>
+{
+};
+
+TEST_P(DamagedHistory, IsKeptAsideAndAFreshOneStarts)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryStore sound(file);
+        sound.addVisits({visit("http://a.com/", "A", 5)});
+    }
+    QFile bytes(file);
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    const QByteArray damaged = GetParam().damage(bytes.readAll());
+    bytes.close();
+    ASSERT_TRUE(bytes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bytes.write(damaged);
+    bytes.close();
+
+    HistoryStore store(file);
+    ASSERT_TRUE(store.isOpen());
+    const QString kept = store.rescuedFileName();
+    EXPECT_TRUE(kept.startsWith(file + QStringLiteral(".damaged-"))) << kept.toStdString();
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), damaged);
+
+    store.addVisits({visit("http://b.com/", "B", 1)});
+    EXPECT_EQ(store.recent(10).size(), 1);
+    HistoryStore again(file);
+    EXPECT_TRUE(again.rescuedFileName().isEmpty());
+    EXPECT_EQ(again.matching(QStringLiteral("b.com"), 10),
+              QStringList{QStringLiteral("http://b.com/")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedHistory, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage> &param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(HistoryIndexPage, PeriodsThenSitesNewestFirstEveryEntryALink)
 {

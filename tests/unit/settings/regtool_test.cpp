@@ -5,6 +5,7 @@
 #include "tests/unit/settings/storefixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <ostream>
 
@@ -103,6 +104,37 @@ TEST_F(RegToolTest, InvalidPathMessageIsAllThatIsSaid)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err,
               SettingsStore::invalidPathMessage(R + QLatin1Char('\\')) + QLatin1Char('\n'));
+}
+
+TEST(RegToolOnAMissingStore, ReadsAndBadCallsFailAndMakeNothing)
+{
+    TestDirs dirs;
+    const QString folder = dirs.root() + QStringLiteral("/mistyped");
+    const QString missing = folder + QStringLiteral("/settings.sqlite");
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+    } calls[] = {
+        {{QStringLiteral("get"), R, QStringLiteral("Home")}, 1},
+        {{QStringLiteral("list"), R}, 1},
+        {{QStringLiteral("export"), R}, 1},
+        {{QStringLiteral("get"), R}, 2},
+        {{QStringLiteral("frobnicate")}, 2},
+    };
+    for (const auto &call : calls) {
+        const RegToolResult result = runRegTool(call.arguments, missing);
+        EXPECT_EQ(result.exitCode, call.exitCode) << call.arguments.join(u' ').toStdString();
+        if (call.exitCode == 1) {
+            EXPECT_TRUE(result.err.contains(QStringLiteral("cannot be opened")))
+                << result.err.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder)) << call.arguments.join(u' ').toStdString();
+    }
+    // A write still makes the store it names.
+    EXPECT_EQ(runRegTool({QStringLiteral("mkkey"), R}, missing).exitCode, 0);
+    EXPECT_EQ(runRegTool({QStringLiteral("list"), R}, missing).exitCode, 0);
+    EXPECT_TRUE(QFileInfo(missing).isFile());
 }
 
 struct SetGet

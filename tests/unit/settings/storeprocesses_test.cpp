@@ -1,13 +1,21 @@
 // The store shared between processes: each process sees the other's writes
 // at its next read, values are read whole while another process writes, and
 // a writer killed mid-stream leaves a sound store holding whole values only.
+// Code elsewhere in the process that opens and closes the store's files (a
+// file dialog looking into its folder) costs the store nothing.
 
+#include "brivane/history/historystore.h"
+#include "brivane/settings/handover.h"
 #include "tests/unit/settings/regtoolrun.h"
 #include "tests/unit/settings/storefixture.h"
 #include "tests/unit/settings/writerrecord.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -41,6 +49,85 @@ TEST_F(StoreFixture, AnotherProcessSeesEveryWriteAtItsNextRead)
     store.DeleteValue(R, QStringLiteral("NewUrl"));
     EXPECT_EQ(
         runRegTool({QStringLiteral("get"), R, QStringLiteral("NewUrl")}, dirs.store()).exitCode, 1);
+}
+
+// What a file dialog does to guess the types of the files in a folder: open
+// each one and close it again.
+void peekIntoEveryFileOf(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo &file : files) {
+        const int fd = ::open(QFile::encodeName(file.filePath()).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << file.filePath().toStdString();
+        ::close(fd);
+    }
+}
+
+// The files this process keeps open although they were deleted.
+QStringList deletedFilesHeldOpen()
+{
+    QStringList deleted;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(descriptors.filePath(fd));
+        if (target.endsWith(QStringLiteral(" (deleted)")))
+            deleted << target;
+    }
+    return deleted;
+}
+
+TEST(StoreFilesPeekedAt, AnotherProcessWritingThenTakesNothingAwayFromTheRunningProgram)
+{
+    TestDirs dirs;
+    const QString folder = QFileInfo(dirs.store()).absolutePath();
+    // The running program: its store, and its history beside it.
+    StoreBackend backend(dirs.store(), StoreBackend::Options::forWindow());
+    SettingsStore store(backend, {});
+    store.CreateKey(R);
+    store.WriteNumber(R, QStringLiteral("Offline"), 1);
+    HistoryStore history(folder + QStringLiteral("/history.sqlite"));
+    history.addVisits({HistoryVisit{QStringLiteral("http://visited.test/"),
+                                    QStringLiteral("Visited"), QDateTime::currentDateTime()}});
+    ASSERT_EQ(history.recent(1).size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(dirs.store() + QStringLiteral("-wal")));
+    ASSERT_TRUE(QFileInfo::exists(dirs.store() + QStringLiteral("-shm")));
+
+    peekIntoEveryFileOf(folder);
+
+    // A second start hands its address over, and ends.
+    const RegToolResult handed =
+        runRegTool({QStringLiteral("set"), R, QStringLiteral("NewUrl"), QStringLiteral("--text"),
+                    QStringLiteral("http://handed.test/")},
+                   dirs.store());
+    ASSERT_EQ(handed.exitCode, 0) << handed.err.toStdString();
+
+    EXPECT_EQ(deletedFilesHeldOpen(), QStringList());
+    for (const char *suffix : {"", "-wal", "-shm"})
+        EXPECT_TRUE(QFileInfo::exists(dirs.store() + QLatin1String(suffix))) << suffix;
+    EXPECT_EQ(HandOver(store).take(), QStringLiteral("http://handed.test/"));
+
+    // What the running program writes afterwards reaches other processes,
+    // and so does every later hand-over.
+    store.WriteNumber(R, QStringLiteral("Offline"), 0);
+    store.WriteText(R, QStringLiteral("Later"), QStringLiteral("after the peek"));
+    EXPECT_FALSE(backend.hasPendingWrites());
+    for (const auto &[name, value] :
+         {std::pair{"Offline", "0\n"}, std::pair{"Later", "after the peek\n"},
+          std::pair{"NewUrl", "\n"}}) {
+        const RegToolResult read =
+            runRegTool({QStringLiteral("get"), R, QString::fromLatin1(name)}, dirs.store());
+        EXPECT_EQ(read.exitCode, 0) << name << ": " << read.err.toStdString();
+        EXPECT_EQ(read.out, QString::fromLatin1(value)) << name;
+    }
+    peekIntoEveryFileOf(folder);
+    ASSERT_EQ(runRegTool({QStringLiteral("set"), R, QStringLiteral("NewUrl"),
+                          QStringLiteral("--text"), QStringLiteral("http://second.test/")},
+                         dirs.store())
+                  .exitCode,
+              0);
+    EXPECT_EQ(HandOver(store).take(), QStringLiteral("http://second.test/"));
+    EXPECT_EQ(deletedFilesHeldOpen(), QStringList());
 }
 
 class KilledWriterTest : public StoreFixture
