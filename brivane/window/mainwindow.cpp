@@ -153,6 +153,10 @@ MainWindow::MainWindow(SettingsStore &store, Configuration &configuration,
         });
     });
     connect(m_pageEvents, &PageEvents::statusTextShown, m_statusText, &QLabel::setText);
+    connect(m_pageEvents, &PageEvents::statusTextWithdrawn, this, [this](const QString &text) {
+        if (m_statusText->text() == text)
+            m_statusText->clear();
+    });
     connect(m_address, &AddressBar::addressSubmitted, m_tabs, &TabManager::OpenAddress);
     connect(m_address, &AddressBar::addressSubmittedToCurrentView, m_tabs,
             &TabManager::navigateCurrent);

@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 const QString kBlank = QStringLiteral("about:blank");
 // A pop-up that has not started a navigation of its own by then is a script
@@ -28,10 +30,12 @@ PageEvents::PageEvents(const Configuration &configuration, TabManager &tabs, Bla
 {
     connect(&m_tabs, &TabManager::viewCreated, this, &PageEvents::attach);
     connect(&m_tabs, &TabManager::currentViewActivated, this, &PageEvents::DownloadComplete);
-    // The status text told of the page left behind (the link under the
-    // mouse there): it goes with that page.
-    connect(&m_tabs, &TabManager::currentViewActivated, this,
-            [this] { Q_EMIT statusTextShown(QString()); });
+    // A status text the page left behind showed (the link under the mouse
+    // there) goes with that page; the program's own notices stay.
+    connect(&m_tabs, &TabManager::currentViewActivated, this, [this] {
+        if (!m_pageStatusText.isEmpty())
+            Q_EMIT statusTextWithdrawn(std::exchange(m_pageStatusText, QString()));
+    });
 }
 
 void PageEvents::attach(BrowserView *view)
@@ -170,8 +174,10 @@ void PageEvents::StatusTextChange(int slot, const QString &text)
 {
     if (slot != m_tabs.viewSlots().currentSlot())
         return;
-    if (const auto shown = m_statusFilter.shownText(m_tabs.model().selectedIndex() + 1, text))
+    if (const auto shown = m_statusFilter.shownText(m_tabs.model().selectedIndex() + 1, text)) {
+        m_pageStatusText = *shown;
         Q_EMIT statusTextShown(*shown);
+    }
 }
 
 void PageEvents::ProgressChange(int slot, int progress, int maximum)

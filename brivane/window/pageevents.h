@@ -52,6 +52,9 @@ public:
 
 Q_SIGNALS:
     void statusTextShown(const QString &text);
+    // The current page's status text no longer stands (another tab became
+    // current): clear it unless something else was shown since.
+    void statusTextWithdrawn(const QString &text);
     // The current view's progress, for the progress picture.
     void progressReported(int progress, int maximum);
     void layoutRequested();
@@ -70,6 +73,8 @@ private:
     Blacklist &m_shitList;
     BlacklistStore &m_blacklistStore;
     StatusFilter m_statusFilter;
+    // The last status text a page showed.
+    QString m_pageStatusText;
     std::function<bool(int slot, const QString &url)> m_veto;
     std::function<bool(const QString &url)> m_handOff;
 };
