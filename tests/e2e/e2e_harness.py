@@ -38,7 +38,24 @@ def wait_for(predicate, timeout=30.0, interval=0.1):
         time.sleep(interval)
 
 
-class RecordingServer:
+class LoopbackServer:
+    """An HTTP server on a free loopback port, answering through `handler`
+    (a BaseHTTPRequestHandler class) on threads of its own until stopped."""
+
+    def __init__(self, handler):
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.server.daemon_threads = True
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self, path):
+        return "http://127.0.0.1:%d%s" % (self.server.server_address[1], path)
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class RecordingServer(LoopbackServer):
     """A loopback HTTP server that answers every GET with a small page titled
     after its path, and counts the requests per path."""
 
@@ -69,19 +86,10 @@ class RecordingServer:
             def log_message(self, *args):
                 pass
 
-        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Handler)
-        self.server.daemon_threads = True
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def url(self, path):
-        return "http://127.0.0.1:%d%s" % (self.server.server_address[1], path)
+        super().__init__(Handler)
 
     def count(self, path):
         return self.requests.get(path, 0)
-
-    def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
 
 
 class Xvfb:

@@ -6,19 +6,17 @@ the system while a question shows ends the program with its pages kept."""
 import http.server
 import os
 import signal
-import socketserver
-import threading
 import time
 import unittest
 
-from e2e_harness import PAGE_LIST_KEY, ROOT_KEY, BrivaneTestCase, wait_for
+from e2e_harness import PAGE_LIST_KEY, ROOT_KEY, BrivaneTestCase, LoopbackServer, wait_for
 
 QUESTION = "Brivane 2001"
 SAVE_DIALOG = "Save As"
 DOWNLOADS = "Downloads"
 
 
-class FileServer:
+class FileServer(LoopbackServer):
     """A loopback server of attachments: /done.bin comes whole at once,
     /slow.bin a little every 100 ms for a minute, unless the reader goes."""
 
@@ -46,16 +44,7 @@ class FileServer:
             def log_message(self, *args):
                 pass
 
-        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Handler)
-        self.server.daemon_threads = True
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def url(self, path):
-        return "http://127.0.0.1:%d%s" % (self.server.server_address[1], path)
-
-    def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
+        super().__init__(Handler)
 
 
 class Closing(BrivaneTestCase):
