@@ -5,6 +5,7 @@
 #include "brivane/window/mainwindow.h"
 
 #include "brivane/commands/commandtable.h"
+#include "brivane/commands/menutext.h"
 #include "brivane/commands/pagecommandguard.h"
 #include "brivane/commands/quicksavename.h"
 #include "brivane/commands/viewmenumarks.h"
@@ -354,8 +355,7 @@ void MainWindow::RebuildQuickOpenList()
         // A "&" of a file name is shown, not taken as the entry's key; an
         // untitled page (".htm") shows its file's name, not an empty entry.
         const QString shown = captions.at(i).isEmpty() ? names.at(i) : captions.at(i);
-        QAction *entry =
-            menu->addAction(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction *entry = menu->addAction(MenuText::literal(shown));
         entry->setObjectName(kQuickOpenItem + QString::number(i + 1));
         entry->setData(captions.at(i));
         connect(entry, &QAction::triggered, this, [this, index = i + 1] { OpenQuickItem(index); });

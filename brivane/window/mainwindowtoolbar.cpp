@@ -5,6 +5,7 @@
 #include "brivane/window/mainwindow.h"
 
 #include "brivane/commands/commandtable.h"
+#include "brivane/commands/menutext.h"
 #include "brivane/commands/toolbarbuttons.h"
 #include "brivane/language/uilanguage.h"
 #include "brivane/plugins/pluginhost.h"
@@ -229,9 +230,8 @@ void MainWindow::ToolbarButtonDropDown(const QString &key)
     const QStringList pages = HomePages(m_store).list();
     for (int i = 0; i < pages.size(); ++i) {
         // A page's address is shown as it is: "&" is no access key here.
-        QString text = pages.at(i);
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *item = StandardToolbar::addItem(menu, kHomeListPrefix + QString::number(i), text);
+        QAction *item = StandardToolbar::addItem(menu, kHomeListPrefix + QString::number(i),
+                                                 MenuText::literal(pages.at(i)));
         item->setData(pages.at(i));
     }
 }
